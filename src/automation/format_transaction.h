@@ -1,0 +1,87 @@
+// The format transaction: makes the messenger display the screen name in one
+// given form by driving its Format Screen Name dialog as a user would. It is
+// synchronous and pumps events in every pass of its waits, so the rest of the
+// program keeps running inside it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "automation/messenger_windows.h"
+#include "toolkit/application.h"
+#include "toolkit/label.h"
+#include "toolkit/timer.h"
+
+namespace automation {
+
+// How long any one wait of a transaction may last before the messenger is
+// taken as not answering.
+inline constexpr std::int64_t kMessengerAnswerTimeoutMs = 5000;
+
+// After a pass that found nothing to go on with, the transaction sleeps until
+// input arrives or this long, so that it does not spin the processor.
+inline constexpr int kPassIdleMs = 1;
+
+inline constexpr std::string_view kRefusedWhilePlayingText =
+    "There was an error with one of the frames in your animation. Make sure all the screen names "
+    "(frames) in your animation are the same as your original screen name, only cases can by changed, "
+    "spaces can be added if the screen name length in all (including spaced) equal or under 16 characters.";
+inline constexpr std::string_view kRefusedText =
+    "There was an error with your screen name format. Make sure the sn you entered was the same as your "
+    "original screen name, only cases can by changed, spaces can be added if the screen name length in "
+    "all (including spaced) equal or under 16 characters.";
+inline constexpr std::string_view kRefusedTitle = "Error";
+inline constexpr std::string_view kNoAnswerText =
+    "AIM did not answer in time. Make sure you are signed on to AIM, then try again.";
+inline constexpr std::string_view kNoAnswerStoppedText =
+    "AIM did not answer in time, so the animation has been stopped. Make sure you are signed on to AIM, "
+    "then start it again.";
+inline constexpr std::string_view kNoAnswerTitle = "AIM did not answer";
+inline constexpr std::string_view kStoppedByFaultCaption = "[Start]";
+
+// The main window's playback state that a transaction reads and ends.
+struct PlaybackControls {
+  toolkit::Timer& Timer1;    // enabled means playing
+  toolkit::Label& Command1;  // Start/Stop label button
+};
+
+// The four actions on the dialog.
+void OpenFormatDialog(const MessengerWindows& messenger);
+void SetFormatText(const MessengerWindows& messenger, std::string_view text);
+void SubmitFormatDialog(const MessengerWindows& messenger);
+void DismissFormatDialog(const MessengerWindows& messenger);
+
+class FormatTransaction {
+ public:
+  FormatTransaction(const MessengerWindows& messenger, toolkit::Application& app, PlaybackControls playback)
+      : messenger_(messenger), app_(app), playback_(playback) {}
+
+  // Applies one frame. One transaction runs at a time: a request made while
+  // one runs (from inside its pumps) is queued and runs when it has ended.
+  void ApplyFormat(std::string frame);
+
+  // A transaction is under way; playback ticks skip their frame meanwhile.
+  bool Running() const { return running_; }
+
+ private:
+  enum class Outcome { Accepted, Refused, NoAnswer };
+
+  Outcome Run(const std::string& frame);
+  template <typename Pass>
+  bool Wait(Pass pass);
+  bool CloseBox(std::string_view title);
+  void Abandon();
+  void ReportRefusal();
+  void ReportNoAnswer();
+  bool StopPlaybackAfterFault();
+
+  const MessengerWindows& messenger_;
+  toolkit::Application& app_;
+  PlaybackControls playback_;
+  bool running_ = false;
+  std::deque<std::string> queued_;
+};
+
+}  // namespace automation

@@ -1,0 +1,55 @@
+#include "toolkit/application.h"
+
+#include <algorithm>
+
+#include "toolkit/timer.h"
+
+namespace toolkit {
+
+void Application::DoEvents() {
+  backend_.DispatchPendingInput();
+  RunDueTimers();
+}
+
+void Application::UnregisterTimer(Timer* timer) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+}
+
+void Application::RunDueTimers() {
+  // The due timers are chosen once per pump; a timer removed or stopped by an
+  // earlier handler of the same pump is passed over.
+  const std::int64_t now = Now();
+  std::vector<Timer*> due;
+  for (Timer* timer : timers_)
+    if (timer->IsDue(now)) due.push_back(timer);
+  std::stable_sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) { return a->due_ < b->due_; });
+  for (Timer* timer : due) {
+    const bool stillThere = std::find(timers_.begin(), timers_.end(), timer) != timers_.end();
+    if (stillThere && timer->IsDue(Now())) timer->Fire();
+  }
+}
+
+std::int64_t Application::UntilNextTimer() const {
+  std::int64_t best = -1;
+  const std::int64_t now = Now();
+  for (const Timer* timer : timers_) {
+    if (!timer->enabled_ || timer->interval_ <= 0 || timer->running_) continue;
+    const std::int64_t wait = std::max<std::int64_t>(0, timer->due_ - now);
+    if (best < 0 || wait < best) best = wait;
+  }
+  return best;
+}
+
+void Application::RunFor(std::int64_t ms) {
+  const std::int64_t end = Now() + ms;
+  for (;;) {
+    DoEvents();
+    const std::int64_t left = end - Now();
+    if (left <= 0) return;
+    std::int64_t wait = UntilNextTimer();
+    if (wait <= 0 || wait > left) wait = wait == 0 ? 1 : left;
+    WaitForEvents(static_cast<int>(std::min<std::int64_t>(wait, 1000)));
+  }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,67 @@
+// The running program as the forms toolkit sees it: the event pump with the
+// timers, the modal boxes, the program folder and the end of the program.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/backend.h"
+
+namespace toolkit {
+
+class Timer;
+
+class Application {
+ public:
+  explicit Application(ToolkitBackend& backend) : backend_(backend) {}
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  ToolkitBackend& Backend() const { return backend_; }
+
+  std::int64_t Now() const { return backend_.NowMs(); }
+
+  // Dispatches pending input, then raises the event of each due timer once.
+  void DoEvents();
+
+  // Waits until input arrives or `maxMs` pass; for loops that would
+  // otherwise spin while the messenger works.
+  void WaitForEvents(int maxMs) { backend_.WaitForInput(maxMs); }
+
+  // The main loop for `ms` milliseconds: pumps, and between pumps waits
+  // until the next timer is due.
+  void RunFor(std::int64_t ms);
+
+  void MsgBox(std::string_view text, MsgBoxIcon icon, std::string_view title) {
+    backend_.ShowMessageBox(text, icon, title);
+  }
+  std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText = {}) {
+    return backend_.ShowInputBox(prompt, title, defaultText);
+  }
+
+  std::filesystem::path ProgramFolder() const { return std::filesystem::path(backend_.ProgramFolder()); }
+  // A file directly in the program folder.
+  std::filesystem::path ProgramFile(std::string_view fileName) const {
+    return ProgramFolder() / std::filesystem::path(fileName);
+  }
+
+  [[noreturn]] void End() { backend_.EndProgram(); }
+
+  // Milliseconds until the next enabled timer is due (0 if one is due now);
+  // -1 when no timer is enabled.
+  std::int64_t UntilNextTimer() const;
+
+ private:
+  friend class Timer;
+  void RegisterTimer(Timer* timer) { timers_.push_back(timer); }
+  void UnregisterTimer(Timer* timer);
+  void RunDueTimers();
+
+  ToolkitBackend& backend_;
+  std::vector<Timer*> timers_;
+};
+
+}  // namespace toolkit

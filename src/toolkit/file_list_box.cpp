@@ -1,0 +1,44 @@
+#include "toolkit/file_list_box.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "text/ansi_text.h"
+
+namespace toolkit {
+namespace {
+
+// "*.faf" matches every name ending in ".faf", in any letter case, as the
+// Windows file system compares names.
+bool Matches(const std::string& name, const std::string& pattern) {
+  const std::string suffix = pattern.rfind('*', 0) == 0 ? pattern.substr(1) : pattern;
+  if (name.size() < suffix.size()) return false;
+  return text::Lower(name.substr(name.size() - suffix.size())) == text::Lower(suffix);
+}
+
+}  // namespace
+
+void FileListBox::SetPath(std::string folder) {
+  path_ = std::move(folder);
+  names_.clear();
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(path_, error), end; !error && it != end;
+       it.increment(error)) {
+    std::error_code kindError;
+    if (!it->is_regular_file(kindError)) continue;
+    std::string name = it->path().filename().string();
+    if (Matches(name, pattern_)) names_.push_back(std::move(name));
+  }
+  std::sort(names_.begin(), names_.end(),
+            [](const std::string& a, const std::string& b) { return text::Lower(a) < text::Lower(b); });
+  Changed(Property::Path);
+}
+
+const std::string& FileListBox::List(int index) const {
+  if (index < 0 || index >= ListCount())
+    throw ToolkitError("file list index " + std::to_string(index) + " is out of range");
+  return names_[static_cast<std::size_t>(index)];
+}
+
+}  // namespace toolkit

@@ -1,0 +1,34 @@
+// The hidden file list: the names of a folder's files that match a pattern
+// of the form "*.ext", each with its extension and without the folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/control.h"
+
+namespace toolkit {
+
+class FileListBox : public Control {
+ public:
+  FileListBox(std::string name, std::string pattern)
+      : Control(std::move(name)), pattern_(std::move(pattern)) {}
+
+  const std::string& Pattern() const { return pattern_; }
+  const std::string& Path() const { return path_; }
+
+  // Points the list at a folder and fills it, sorted by name. A folder that
+  // cannot be read leaves the list empty.
+  void SetPath(std::string folder);
+
+  int ListCount() const { return static_cast<int>(names_.size()); }
+  // ToolkitError when there is no such entry.
+  const std::string& List(int index) const;
+
+ private:
+  std::string pattern_;
+  std::string path_;
+  std::vector<std::string> names_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,37 @@
+#include "toolkit/form.h"
+
+#include "toolkit/application.h"
+
+namespace toolkit {
+
+void Form::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  app_.Backend().OnFormEvent(*this, FormEvent::CaptionChanged);
+}
+
+void Form::Show() {
+  if (!loaded_) {
+    loaded_ = true;
+    app_.Backend().OnFormEvent(*this, FormEvent::Loaded);
+    if (onLoad) onLoad();
+  }
+  if (visible_) return;
+  visible_ = true;
+  app_.Backend().OnFormEvent(*this, FormEvent::Shown);
+}
+
+void Form::Hide() {
+  if (!visible_) return;
+  visible_ = false;
+  app_.Backend().OnFormEvent(*this, FormEvent::Hidden);
+}
+
+void Form::Unload() {
+  if (!loaded_) return;
+  if (onUnload) onUnload();
+  loaded_ = false;
+  visible_ = false;
+  app_.Backend().OnFormEvent(*this, FormEvent::Unloaded);
+}
+
+}  // namespace toolkit

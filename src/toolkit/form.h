@@ -1,0 +1,52 @@
+// A window of the forms toolkit model. Showing a window that does not exist
+// creates it: its Load event runs to the end before it is put on the screen.
+// Hiding keeps it and its controls' state; unloading discards it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/control.h"
+
+namespace toolkit {
+
+class Application;
+
+class Form {
+ public:
+  Form(Application& app, std::string name) : app_(app), name_(std::move(name)) {}
+  virtual ~Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  Application& App() const { return app_; }
+  const std::string& Name() const { return name_; }
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+
+  bool Loaded() const { return loaded_; }
+  bool Visible() const { return visible_; }
+
+  void Show();
+  void Hide();
+  // Discards the window; the next Show creates it anew.
+  void Unload();
+
+  // The native window handle, for the window system's move command; 0 while
+  // no backend shows the window.
+  std::uintptr_t NativeHandle() const { return nativeHandle_; }
+  void SetNativeHandle(std::uintptr_t handle) { nativeHandle_ = handle; }
+
+  Event onLoad, onUnload;
+
+ private:
+  Application& app_;
+  std::string name_;
+  std::string caption_;
+  bool loaded_ = false;
+  bool visible_ = false;
+  std::uintptr_t nativeHandle_ = 0;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,53 @@
+#include "toolkit/headless/headless_backend.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+void HeadlessBackend::DispatchPendingInput() {
+  ++pumps_;
+  if (world_) world_->Run(now_);
+  // Only what was due when the pump began; an action may schedule more.
+  std::vector<std::function<void()>> due;
+  while (!scheduled_.empty() && scheduled_.front().at <= now_) {
+    due.push_back(std::move(scheduled_.front().action));
+    scheduled_.pop_front();
+  }
+  for (auto& action : due) action();
+}
+
+void HeadlessBackend::WaitForInput(int maxMs) {
+  ++waits_;
+  std::int64_t until = now_ + std::max(maxMs, 0);
+  if (!scheduled_.empty()) until = std::min(until, scheduled_.front().at);
+  if (world_) until = std::min(until, world_->NextEventAt());
+  now_ = std::max(now_, until);
+}
+
+void HeadlessBackend::ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) {
+  messageBoxes_.push_back({std::string(text), icon, std::string(title)});
+  if (onMessageBox) onMessageBox(messageBoxes_.back());
+}
+
+std::string HeadlessBackend::ShowInputBox(std::string_view prompt, std::string_view title,
+                                          std::string_view defaultText) {
+  inputBoxes_.push_back({std::string(prompt), std::string(title), std::string(defaultText)});
+  if (inputAnswers_.empty()) return {};
+  std::string answer = std::move(inputAnswers_.front());
+  inputAnswers_.pop_front();
+  return answer;
+}
+
+void HeadlessBackend::EndProgram() {
+  ended_ = true;
+  throw ProgramEnded{};
+}
+
+void HeadlessBackend::ScheduleInput(std::int64_t delayMs, std::function<void()> action) {
+  const std::int64_t at = now_ + std::max<std::int64_t>(delayMs, 0);
+  auto pos = std::upper_bound(scheduled_.begin(), scheduled_.end(), at,
+                              [](std::int64_t t, const Scheduled& s) { return t < s.at; });
+  scheduled_.insert(pos, Scheduled{at, std::move(action)});
+}
+
+}  // namespace toolkit

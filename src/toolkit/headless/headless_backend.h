@@ -1,0 +1,91 @@
+// Runs the forms toolkit model without a screen: a virtual clock that moves
+// only while the program waits (or when a test runs the main loop), message
+// boxes recorded and closed at once, input-box answers given by the test.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "toolkit/backend.h"
+
+namespace toolkit {
+
+// Thrown by EndProgram so that nothing of the program runs after it; the
+// test that drove the program catches it.
+struct ProgramEnded {};
+
+// Something outside the program that runs whenever the program pumps or
+// waits: in tests, the other processes of a simulated desktop.
+class ExternalWorld {
+ public:
+  virtual ~ExternalWorld() = default;
+  virtual void Run(std::int64_t nowMs) = 0;
+  // When the world next has something to do; max() for nothing planned.
+  virtual std::int64_t NextEventAt() const { return std::numeric_limits<std::int64_t>::max(); }
+};
+
+class HeadlessBackend : public ToolkitBackend {
+ public:
+  struct MessageBoxRecord {
+    std::string text;
+    MsgBoxIcon icon;
+    std::string title;
+    bool operator==(const MessageBoxRecord&) const = default;
+  };
+  struct InputBoxRecord {
+    std::string prompt, title, defaultText;
+  };
+
+  std::int64_t NowMs() override { return now_; }
+  void DispatchPendingInput() override;
+  void WaitForInput(int maxMs) override;
+  void ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) override;
+  std::string ShowInputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+  std::string ProgramFolder() override { return programFolder_; }
+  [[noreturn]] void EndProgram() override;
+
+  // --- set-up and observation by tests ---
+  void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
+  void SetWorld(ExternalWorld* world) { world_ = world; }
+
+  // The user acts `delayMs` from now, at the first pump after that moment.
+  void ScheduleInput(std::int64_t delayMs, std::function<void()> action);
+
+  // Answers for the coming input boxes, in order; none left means Cancel.
+  void QueueInputBoxAnswer(std::string answer) { inputAnswers_.push_back(std::move(answer)); }
+
+  // Runs while a message box is open, before it closes (for instance to let
+  // a test see the program's state at that moment).
+  std::function<void(const MessageBoxRecord&)> onMessageBox;
+
+  const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
+  const std::vector<InputBoxRecord>& InputBoxes() const { return inputBoxes_; }
+  void ClearMessageBoxes() { messageBoxes_.clear(); }
+
+  int Pumps() const { return pumps_; }
+  int Waits() const { return waits_; }
+  bool Ended() const { return ended_; }
+
+ private:
+  struct Scheduled {
+    std::int64_t at;
+    std::function<void()> action;
+  };
+
+  std::int64_t now_ = 0;
+  std::string programFolder_ = ".";
+  ExternalWorld* world_ = nullptr;
+  std::deque<Scheduled> scheduled_;
+  std::deque<std::string> inputAnswers_;
+  std::vector<MessageBoxRecord> messageBoxes_;
+  std::vector<InputBoxRecord> inputBoxes_;
+  int pumps_ = 0;
+  int waits_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,45 @@
+// A text label; also the base of the label buttons.
+#pragma once
+
+#include "toolkit/control.h"
+
+namespace toolkit {
+
+class Label : public Control {
+ public:
+  Label(std::string name, std::string caption, Rgb foreColor = 0x000000, std::string toolTip = {})
+      : Control(std::move(name)), caption_(std::move(caption)), foreColor_(foreColor),
+        toolTip_(std::move(toolTip)) {}
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption) { Set(caption_, std::move(caption), Property::Caption); }
+
+  Rgb ForeColor() const { return foreColor_; }
+  void SetForeColor(Rgb color) { Set(foreColor_, color, Property::ForeColor); }
+
+  bool Underline() const { return underline_; }
+  void SetUnderline(bool underline) { Set(underline_, underline, Property::Underline); }
+
+  const std::string& ToolTipText() const { return toolTip_; }
+  void SetToolTipText(std::string toolTip) { Set(toolTip_, std::move(toolTip), Property::ToolTip); }
+
+  Event onClick, onMouseDown, onMouseUp, onMouseMove;
+
+  // The user's mouse; a disabled label raises no mouse events.
+  void UserClick() { Raise(onClick); }
+  void UserMouseDown() { Raise(onMouseDown); }
+  void UserMouseUp() { Raise(onMouseUp); }
+  void UserMouseMove() { Raise(onMouseMove); }
+
+ private:
+  void Raise(const Event& event) {
+    if (Enabled() && event) event();
+  }
+
+  std::string caption_;
+  Rgb foreColor_;
+  bool underline_ = false;
+  std::string toolTip_;
+};
+
+}  // namespace toolkit
