@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -48,7 +49,10 @@ class Application {
     return ProgramFolder() / std::filesystem::path(fileName);
   }
 
-  [[noreturn]] void End() { backend_.EndProgram(); }
+  [[noreturn]] void End() {
+    backend_.EndProgram();
+    std::abort();  // a backend that returned from ending the program
+  }
 
   // Milliseconds until the next enabled timer is due (0 if one is due now);
   // -1 when no timer is enabled.

@@ -1,0 +1,216 @@
+// The behaviour of the forms toolkit model that the windows rely on: the
+// event cascades, the timers on the virtual clock, forms, boxes and the end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "toolkit/application.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/file_list_box.h"
+#include "toolkit/form.h"
+#include "toolkit/headless/headless_backend.h"
+#include "toolkit/hscroll_bar.h"
+#include "toolkit/label.h"
+#include "toolkit/option_button.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/text_box.h"
+#include "toolkit/timer.h"
+
+namespace {
+
+using toolkit::MsgBoxIcon;
+
+struct Toolkit : ::testing::Test {
+  toolkit::HeadlessBackend backend;
+  toolkit::Application app{backend};
+};
+
+TEST_F(Toolkit, WritingControlsRaisesTheirEvents) {
+  std::vector<std::string> events;
+  toolkit::TextBox box("Text2", "1");
+  box.onChange = [&] { events.push_back("change:" + box.Text()); };
+  toolkit::HScrollBar slider("HScroll1", 1, 10, 1);
+  slider.onChange = [&] {
+    events.push_back("slider:" + std::to_string(slider.Value()));
+    box.SetText(std::to_string(slider.Value()));
+  };
+
+  slider.SetValue(8);
+  slider.SetValue(8);  // same value: no change event
+  box.SetText("8");    // a program's write raises Change even with the same text
+
+  EXPECT_EQ(events, (std::vector<std::string>{"slider:8", "change:8", "change:8"}));
+  EXPECT_THROW(slider.SetValue(11), toolkit::ToolkitError);
+  EXPECT_EQ(slider.Value(), 8);
+}
+
+TEST_F(Toolkit, ListSelectionRaisesClickAndRejectsIndexesBeyondTheEntries) {
+  toolkit::ComboBox list("Combo2");
+  int clicks = 0;
+  list.onClick = [&] { ++clicks; };
+
+  EXPECT_THROW(list.SetListIndex(0), toolkit::ToolkitError);  // empty list
+  list.AddItem("a");
+  list.AddItem("b");
+  list.SetListIndex(1);
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_THROW(list.SetListIndex(2), toolkit::ToolkitError);
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_THROW(list.List(2), toolkit::ToolkitError);
+  EXPECT_EQ(clicks, 1);
+
+  list.Clear();
+  EXPECT_EQ(list.ListCount(), 0);
+  EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST_F(Toolkit, DisabledControlsRaiseNoUserEvents) {
+  int events = 0;
+  toolkit::Label label("Command1", "Start");
+  label.onClick = label.onMouseDown = label.onMouseUp = label.onMouseMove = [&] { ++events; };
+  toolkit::TextBox locked("Text2", "1", /*locked=*/true);
+
+  label.SetEnabled(false);
+  label.UserClick();
+  label.UserMouseDown();
+  label.UserMouseUp();
+  label.UserMouseMove();
+  locked.UserType("5");
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(locked.Text(), "1");
+
+  label.SetEnabled(true);
+  label.UserClick();
+  EXPECT_EQ(events, 1);
+}
+
+TEST_F(Toolkit, OptionButtonsKeepExactlyOneSelected) {
+  toolkit::OptionGroup group;
+  toolkit::OptionButton upper("Option1", "Upper-case", group);
+  toolkit::OptionButton manual("Option3", "Manual", group, true);
+  int clicks = 0;
+  upper.onClick = [&] { ++clicks; };
+
+  upper.UserClick();
+  EXPECT_TRUE(upper.Value());
+  EXPECT_FALSE(manual.Value());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Toolkit, TimersFireOnThePumpWhenDueOnTheVirtualClock) {
+  toolkit::Timer fast(app, "fast", 100, true);
+  toolkit::Timer slow(app, "slow", 300, true);
+  toolkit::Timer off(app, "off", 10, false);
+  std::vector<std::string> ticks;
+  fast.onTimer = [&] { ticks.push_back("fast@" + std::to_string(app.Now())); };
+  slow.onTimer = [&] { ticks.push_back("slow@" + std::to_string(app.Now())); };
+  off.onTimer = [&] { ticks.push_back("off"); };
+
+  app.DoEvents();  // nothing due yet
+  app.RunFor(300);
+
+  EXPECT_EQ(ticks, (std::vector<std::string>{"fast@100", "fast@200", "fast@300", "slow@300"}));
+}
+
+TEST_F(Toolkit, DisablingATimerInsideItsOwnEventStopsIt) {
+  toolkit::Timer timer(app, "Timer1", 10, true);
+  int ticks = 0;
+  timer.onTimer = [&] {
+    ++ticks;
+    timer.SetEnabled(false);
+  };
+  app.RunFor(100);
+  EXPECT_EQ(ticks, 1);
+
+  timer.SetEnabled(true);  // a fresh interval from now
+  app.RunFor(9);
+  EXPECT_EQ(ticks, 1);
+  app.RunFor(1);
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(Toolkit, ATimerDoesNotBeginAgainWhileItsEventPumps) {
+  toolkit::Timer outer(app, "outer", 1, true);
+  toolkit::Timer inner(app, "inner", 1, true);
+  int outerDepth = 0, maxOuterDepth = 0, innerTicks = 0;
+  inner.onTimer = [&] { ++innerTicks; };
+  outer.onTimer = [&] {
+    maxOuterDepth = std::max(maxOuterDepth, ++outerDepth);
+    for (int i = 0; i < 5; ++i) {
+      app.WaitForEvents(1);
+      app.DoEvents();
+    }
+    --outerDepth;
+  };
+  app.RunFor(3);
+  EXPECT_EQ(maxOuterDepth, 1);
+  EXPECT_GE(innerTicks, 5);  // other timers still tick inside the pumps
+}
+
+TEST_F(Toolkit, WaitingEndsEarlyWhenInputIsDue) {
+  bool clicked = false;
+  backend.ScheduleInput(3, [&] { clicked = true; });
+  app.WaitForEvents(50);
+  EXPECT_EQ(app.Now(), 3);
+  app.DoEvents();
+  EXPECT_TRUE(clicked);
+}
+
+TEST_F(Toolkit, ShowingAFormRunsItsLoadOnceBeforeItIsVisible) {
+  toolkit::Form form(app, "Form2");
+  int loads = 0;
+  bool visibleDuringLoad = true;
+  form.onLoad = [&] {
+    ++loads;
+    visibleDuringLoad = form.Visible();
+  };
+
+  form.Show();
+  form.Hide();
+  form.Show();
+  EXPECT_EQ(loads, 1);
+  EXPECT_FALSE(visibleDuringLoad);
+  EXPECT_TRUE(form.Visible());
+
+  form.Unload();
+  EXPECT_FALSE(form.Loaded());
+  form.Show();
+  EXPECT_EQ(loads, 2);
+}
+
+TEST_F(Toolkit, BoxesAreRecordedAndEndingStopsTheProgram) {
+  backend.QueueInputBoxAnswer("wave");
+  app.MsgBox("text", MsgBoxIcon::Critical, "");
+  EXPECT_EQ(app.InputBox("Enter the name of your animation:", "save"), "wave");
+  EXPECT_EQ(app.InputBox("again", "save"), "");  // no answer left: cancelled
+
+  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend.MessageBoxes()[0].icon, MsgBoxIcon::Critical);
+  EXPECT_EQ(static_cast<int>(MsgBoxIcon::Exclamation), 48);
+  EXPECT_EQ(backend.InputBoxes()[0].title, "save");
+
+  EXPECT_THROW(app.End(), toolkit::ProgramEnded);
+  EXPECT_TRUE(backend.Ended());
+}
+
+TEST_F(Toolkit, FileListHoldsTheMatchingFilesOfAFolder) {
+  const auto folder = std::filesystem::temp_directory_path() / ("toolkit-files-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder / "sub.faf");
+  for (const char* name : {"wave.faf", "B.FAF", ".faf", "notes.txt", "faf"}) std::ofstream(folder / name) << "x";
+
+  toolkit::FileListBox list("File1", "*.faf");
+  list.SetPath(folder.string());
+  std::vector<std::string> names;
+  for (int i = 0; i < list.ListCount(); ++i) names.push_back(list.List(i));
+  EXPECT_EQ(names, (std::vector<std::string>{".faf", "B.FAF", "wave.faf"}));
+
+  list.SetPath((folder / "missing").string());
+  EXPECT_EQ(list.ListCount(), 0);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
