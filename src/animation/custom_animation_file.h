@@ -1,0 +1,67 @@
+// Custom animation files: "<name>.faf" directly in the program folder, one
+// frame per line as 8-bit text, every line ended by CR LF, nothing else in
+// the file. The format is frozen: files written by any version of the
+// program must stay readable by every other.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/application.h"
+#include "ui/main/form1.h"
+
+namespace animation {
+
+inline constexpr std::string_view kCustomAnimationExtension = ".faf";
+
+// The longest name whose file name (name + ".faf") still fits the 255
+// characters a file name may have.
+inline constexpr std::size_t kMaxCustomAnimationNameLength = 255 - kCustomAnimationExtension.size();
+
+inline constexpr std::string_view kUnreadableTitle = "Custom Animation";
+
+// Each frame exactly as it is, followed by CR LF.
+std::string EncodeCustomAnimation(const std::vector<std::string>& frames);
+
+// One frame per line. A line ends at CR LF or at a lone LF (files from other
+// editors); a CR not followed by LF is kept as part of its frame. An empty
+// line is an empty frame; a last line without a line end is a frame too.
+std::vector<std::string> DecodeCustomAnimation(std::string_view bytes);
+
+// Why a name cannot be a custom animation name; None when it can.
+enum class NameFault {
+  None,
+  ForbiddenCharacter,  // \ / : * ? " < > | or a control character
+  EndsWithDot,
+  DeviceName,  // CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, with or without an extension
+  TooLong,
+};
+
+// The name becomes a file name in the program folder; anything that would
+// leave that folder, or that Windows cannot hold as a file name, is refused.
+// Spaces anywhere are fine. Names of spaces only are the caller's concern.
+NameFault CheckCustomAnimationName(std::string_view name);
+
+std::filesystem::path CustomAnimationPath(const toolkit::Application& app, std::string_view name);
+
+// The whole content of a regular file; nullopt when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
+
+// Writes `bytes` to a temporary file beside `target` and moves it over
+// `target` only once it is complete. False on any failure; `target` is then
+// untouched and no temporary file is left behind.
+bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
+
+// The text shown when the file of a listed custom animation cannot be read.
+std::string UnreadableText(std::string_view name);
+
+// Replaces the frames list with the frames of the named custom animation.
+// Pumps no events and selects no frame. A file that cannot be read leaves
+// the list empty and tells the user.
+void LoadCustomAnimation(ui::Form1& form1, std::string_view name);
+
+}  // namespace animation

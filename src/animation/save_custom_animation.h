@@ -1,0 +1,26 @@
+// The editor's Save command: asks for a name, writes the editor's non-empty
+// lines as a custom animation file and appends the name to the animation list.
+#pragma once
+
+#include <string_view>
+
+#include "animation/custom_animation_file.h"
+#include "ui/dialogs/form3.h"
+#include "ui/main/form1.h"
+
+namespace animation {
+
+inline constexpr std::string_view kSavePrompt = "Enter the name of your animation:";
+inline constexpr std::string_view kSaveTitle = "save";
+
+inline constexpr std::string_view kSaveFailedText =
+    "Your animation could not be saved: the file could not be written in the program folder "
+    "(the folder may be read-only or the disk full). Nothing has been changed; an animation saved "
+    "before under this name is kept as it was.";
+
+// What the user is told when the typed name cannot be a file name.
+std::string_view BadNameText(NameFault fault);
+
+void SaveCustomAnimation(ui::Form1& form1, ui::Form3& form3);
+
+}  // namespace animation

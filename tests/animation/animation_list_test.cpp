@@ -1,0 +1,256 @@
+#include "animation/animation_list.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "animation/custom_animation_file.h"
+#include "animation/frame_generators.h"
+#include "animation/save_custom_animation.h"
+#include "animation_fixture.h"
+
+namespace animation_test {
+namespace {
+
+using toolkit::HeadlessBackend;
+using toolkit::MsgBoxIcon;
+
+const std::vector<std::string> kBuiltInEntries = {"Animation 1", "Animation 2", "Animation 3", "Animation 4",
+                                                  "Animation 5", "Animation 6", "Animation 7", "Animation 8",
+                                                  "Animation 9", "Animation 10"};
+
+const HeadlessBackend::MessageBoxRecord kTooLongBox{
+    "Your screen name is too long for this animation; To keep this program from having an error, all spaces "
+    "from all frames have been removed.",
+    MsgBoxIcon::Critical, "Your screen name is too long!"};
+
+class AnimationListTest : public AnimationTest {
+ protected:
+  AnimationListTest() { animation::WireAnimationList(form1); }
+
+  // Start-up's part: list the folder, fill the animation list.
+  void ListFolder() {
+    form1.File1.SetPath(folder.Path().string());
+    animation::FillAnimationList(form1);
+  }
+  void Select(int position, const std::string& name) {
+    form1.Text1.SetText(name);
+    form1.Combo2.SetListIndex(position);
+  }
+};
+
+TEST_F(AnimationListTest, BuiltInEntriesOnlyWithoutFiles) {
+  form1.Combo2.AddItem("stale");
+  ListFolder();
+  EXPECT_EQ(AnimationList(), kBuiltInEntries);
+  EXPECT_EQ(form1.Combo2.ListIndex(), -1);
+  EXPECT_EQ(backend.Pumps(), 0);
+}
+
+TEST_F(AnimationListTest, ListedFilesFollowWithoutTheirExtension) {
+  folder.Write("wave.faf", "x\r\n");
+  folder.Write("Animation 2.faf", "x\r\n");
+  folder.Write(".faf", "x\r\n");
+  folder.Write("notes.txt", "x\r\n");
+  ListFolder();
+  std::vector<std::string> expected = kBuiltInEntries;
+  for (int i = 0; i < form1.File1.ListCount(); ++i) {
+    const std::string& file = form1.File1.List(i);
+    expected.push_back(file.substr(0, file.size() - 4));
+  }
+  EXPECT_EQ(AnimationList(), expected);
+  ASSERT_EQ(AnimationList().size(), 13u);
+  // Filling again discards what was there.
+  animation::FillAnimationList(form1);
+  EXPECT_EQ(AnimationList(), expected);
+}
+
+TEST_F(AnimationListTest, SavedNameComesAfterTheListedOnes) {
+  folder.Write("a.faf", "x\r\n");
+  folder.Write("b.faf", "y\r\n");
+  ListFolder();
+  form3.Text1.SetText("z");
+  backend.QueueInputBoxAnswer("a");
+  animation::SaveCustomAnimation(form1, form3);
+  const std::vector<std::string> entries = AnimationList();
+  EXPECT_EQ(std::vector<std::string>(entries.begin() + 10, entries.end()),
+            (std::vector<std::string>{"a", "b", "a"}));
+  // Both entries of the same name load the file saved last.
+  for (int position : {10, 12}) {
+    form1.Combo2.SetListIndex(position);
+    EXPECT_EQ(Frames(), FrameList{"z"});
+  }
+}
+
+struct SelectionCase {
+  const char* what;
+  int position;
+  std::string name;
+  FrameList frames;  // after the selection
+  bool tooLong;
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.what; }
+
+class SelectionTable : public AnimationListTest, public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(SelectionTable, BuildsSelectsFrameZeroAndChecksLengths) {
+  const SelectionCase& c = GetParam();
+  ListFolder();
+  // The frames as they are when the message shows.
+  FrameList atMessage;
+  backend.onMessageBox = [&](const auto&) { atMessage = Frames(); };
+  Select(c.position, c.name);
+  EXPECT_EQ(Frames(), c.frames);
+  EXPECT_EQ(form1.Combo1.ListIndex(), 0);
+  if (c.tooLong) {
+    EXPECT_EQ(backend.MessageBoxes(), std::vector<HeadlessBackend::MessageBoxRecord>{kTooLongBox});
+    EXPECT_EQ(atMessage, c.frames);
+  } else {
+    EXPECT_TRUE(backend.MessageBoxes().empty());
+  }
+}
+
+FrameList Repeat(std::size_t count, const std::string& frame) { return FrameList(count, frame); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelectionTable,
+    ::testing::Values(
+        SelectionCase{"Animation 1, abcd", 0, "abcd", {"Abcd", "ABcd", "ABCd", "ABCD"}, false},
+        SelectionCase{"Animation 3, 9 letters: last frame 17", 2, "abcdefghi", Repeat(8, "abcdefghi"), true},
+        SelectionCase{"Animation 7, 8 letters: longest frame exactly 16", 6, "abcdefgh", Repeat(8, "Abcdefgh"), true},
+        SelectionCase{"Animation 7, 7 letters: longest frame 14", 6, "abcdefg",
+                      animation::BuiltInFrames(7, "abcdefg"), false},
+        SelectionCase{"Animation 1, 15 letters", 0, "abcdefghijklmno",
+                      animation::BuiltInFrames(1, "abcdefghijklmno"), false},
+        SelectionCase{"Animation 1, 16 letters: no spaces, stays long", 0, "abcdefghijklmnop",
+                      animation::BuiltInFrames(1, "abcdefghijklmnop"), true},
+        SelectionCase{"Animation 6, 16 letters: every frame 17", 5, "abcdefghijklmnop",
+                      Repeat(15, "abcdefghijklmnop"), true},
+        SelectionCase{"Animation 10, empty name: four empty frames", 9, "", Repeat(4, ""), false},
+        SelectionCase{"Animation 4, capitals and spaces in the box", 3, " Ab Cd ", {"abcd", "ABCD"}, false}),
+    [](const auto& testParam) { return "Case" + std::to_string(testParam.index); });
+
+TEST_F(AnimationListTest, PumpsOncePerFrameLookedAtAndRewritten) {
+  ListFolder();
+  struct Case {
+    int position;
+    std::string name;
+    int pumps;
+  };
+  const Case cases[] = {
+      {0, "abcd", 4 + 4},            // generator, check
+      {3, "abcd", 0 + 2},            // generator 4 does not pump
+      {9, "abcd", 0 + 4},            // nor does 10
+      {2, "abcdefghi", 8 + 8 + 8},   // generator, check, rewrite
+      {2, "x", 0},                   // no frames, nothing to check
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    const int before = backend.Pumps();
+    Select(c.position, c.name);
+    EXPECT_EQ(backend.Pumps() - before, c.pumps);
+  }
+}
+
+TEST_F(AnimationListTest, CustomEntryAlwaysLoadsItsFile) {
+  // A long frame without spaces stays long; the others lose their spaces.
+  folder.Write("Animation 2.faf", "a b c\r\nabcdefghijklmnop\r\n x \r\n");
+  ListFolder();
+  ASSERT_EQ(form1.Combo2.List(10), "Animation 2");
+  Select(10, "abcd");
+  EXPECT_EQ(Frames(), FrameList({"abc", "abcdefghijklmnop", "x"}));
+  EXPECT_EQ(form1.Combo1.ListIndex(), 0);
+  EXPECT_EQ(backend.MessageBoxes(), std::vector<HeadlessBackend::MessageBoxRecord>{kTooLongBox});
+}
+
+TEST_F(AnimationListTest, EmptyFramesListSelectsNothing) {
+  folder.Write("empty.faf", "");
+  ListFolder();
+  struct Case {
+    const char* what;
+    int position;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"Animation 3, one letter", 2, "x"},
+      {"Animation 6, one letter", 5, "x"},
+      {"Animation 8, one letter", 7, "x"},
+      {"Animation 1, empty name", 0, ""},
+      {"Animation 9, spaces only", 8, "   "},
+      {"empty file", 10, "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form1.Combo1.AddItem("old frame");
+    form1.Combo1.SetListIndex(0);
+    EXPECT_NO_THROW(Select(c.position, c.name));
+    EXPECT_TRUE(Frames().empty());
+    EXPECT_EQ(form1.Combo1.ListIndex(), -1);
+  }
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+}
+
+TEST_F(AnimationListTest, FileRemovedAfterListingIsReportedAndSelectsNothing) {
+  folder.Write("gone.faf", "abcd\r\n");
+  ListFolder();
+  ASSERT_EQ(form1.Combo2.List(10), "gone");
+  fs::remove(folder.Path() / "gone.faf");
+  form1.Combo1.AddItem("old frame");
+  EXPECT_NO_THROW(Select(10, "abcd"));
+  EXPECT_TRUE(Frames().empty());
+  EXPECT_EQ(form1.Combo1.ListIndex(), -1);
+  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{animation::UnreadableText("gone"),
+                                                                          MsgBoxIcon::Critical, "Custom Animation"}));
+}
+
+TEST_F(AnimationListTest, CustomFileWithLfLineEndsGivesOneFramePerLine) {
+  folder.Write("unix.faf", "abcd\nABCD\n");
+  ListFolder();
+  Select(10, "abcd");
+  EXPECT_EQ(Frames(), FrameList({"abcd", "ABCD"}));
+}
+
+TEST_F(AnimationListTest, NothingSelectedInTheAnimationListDoesNothing) {
+  ListFolder();
+  Select(0, "abcd");
+  form1.Combo2.SetListIndex(-1);
+  EXPECT_EQ(Frames(), FrameList({"Abcd", "ABcd", "ABCd", "ABCD"}));
+  EXPECT_EQ(form1.Combo1.ListIndex(), 0);
+}
+
+TEST_F(AnimationListTest, SurvivesHandlersThatChangeTheFramesListInsidePumps) {
+  ListFolder();
+  struct Case {
+    const char* what;
+    int atPump;  // the pump, counted from 1, at which the handler acts
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"frames list emptied during the generator", 3, [&] { form1.Combo1.Clear(); }},
+      {"frames list emptied during the length check", 10, [&] { form1.Combo1.Clear(); }},
+      {"frames list emptied during the rewrite", 18, [&] { form1.Combo1.Clear(); }},
+      {"frame added during the rewrite", 18, [&] { form1.Combo1.AddItem("x y"); }},
+      {"another selection during the generator", 2, [&] { form1.Combo2.SetListIndex(3); }},
+      {"another selection during the length check", 10, [&] { form1.Combo2.SetListIndex(0); }},
+      {"animation list emptied during the generator", 2, [&] { form1.Combo2.Clear(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    animation::FillAnimationList(form1);
+    int pump = 0;
+    hook.onPump = [&] {
+      if (++pump == c.atPump) c.act();
+    };
+    // Animation 3 on 9 letters: 8 generator pumps, 8 check pumps, 8 rewrites.
+    EXPECT_NO_THROW(Select(2, "abcdefghi"));
+    hook.onPump = nullptr;
+    const int count = form1.Combo1.ListCount();
+    EXPECT_TRUE(form1.Combo1.ListIndex() >= -1 && form1.Combo1.ListIndex() < count);
+  }
+}
+
+}  // namespace
+}  // namespace animation_test

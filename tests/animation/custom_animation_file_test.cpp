@@ -1,0 +1,195 @@
+#include "animation/custom_animation_file.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "animation_fixture.h"
+
+namespace animation_test {
+namespace {
+
+using animation::DecodeCustomAnimation;
+using animation::EncodeCustomAnimation;
+using animation::NameFault;
+
+TEST(CustomAnimationFormat, EncodesEveryFrameWithCrLf) {
+  const std::string nineteen("\x61\x62\x63\x64\x0D\x0A\x41\x42\x43\x44\x0D\x0A\x61\x20\x62\x63\x64\x0D\x0A", 19);
+  EXPECT_EQ(EncodeCustomAnimation({"abcd", "ABCD", "a bcd"}), nineteen);
+  EXPECT_EQ(EncodeCustomAnimation({"abcd", "ABCD"}), "abcd\r\nABCD\r\n");
+  EXPECT_EQ(EncodeCustomAnimation({}), "");
+  // Nothing trimmed or converted; a frame of spaces is a frame.
+  EXPECT_EQ(EncodeCustomAnimation({"  a b  ", "   ", "\xE9\xC9"}), "  a b  \r\n   \r\n\xE9\xC9\r\n");
+}
+
+TEST(CustomAnimationFormat, DecodesOneFramePerLine) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    FrameList frames;
+  };
+  const Case cases[] = {
+      {"CR LF", "abcd\r\nABCD\r\na bcd\r\n", {"abcd", "ABCD", "a bcd"}},
+      {"empty file", "", {}},
+      {"last line without line end", "abcd\r\nABCD", {"abcd", "ABCD"}},
+      {"empty line is an empty frame", "abcd\r\n\r\nABCD\r\n", {"abcd", "", "ABCD"}},
+      {"only a line end", "\r\n", {""}},
+      {"spaces kept", "  a b  \r\n   \r\n", {"  a b  ", "   "}},
+      {"8-bit bytes kept", "\xE9\xC9\r\n", {"\xE9\xC9"}},
+      {"LF alone", "abcd\nABCD\n", {"abcd", "ABCD"}},
+      {"LF alone, no last line end", "abcd\nABCD", {"abcd", "ABCD"}},
+      {"LF and CR LF mixed", "abcd\nABCD\r\n\nx\r\n", {"abcd", "ABCD", "", "x"}},
+      // A CR that is not followed by LF is a character of its frame.
+      {"lone CR", "ab\rcd\r\n", {"ab\rcd"}},
+      {"CR CR LF", "abcd\r\r\n", {"abcd\r"}},
+      {"CR at the end", "abcd\r", {"abcd\r"}},
+      {"CR-only file", "ab\rcd\r", {"ab\rcd\r"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(DecodeCustomAnimation(c.bytes), c.frames);
+  }
+}
+
+TEST(CustomAnimationFormat, FramesComeBackAsWritten) {
+  const FrameList frames = {"abcd", "", " x ", "a\rb", "   ", std::string(40000, 'z')};
+  EXPECT_EQ(DecodeCustomAnimation(EncodeCustomAnimation(frames)), frames);
+  // More lines than a 16-bit count holds.
+  const FrameList many(40000, "ab");
+  EXPECT_EQ(DecodeCustomAnimation(EncodeCustomAnimation(many)), many);
+}
+
+TEST(CustomAnimationName, WhatIsRefusedAndWhy) {
+  struct Case {
+    std::string name;
+    NameFault fault;
+  };
+  const Case cases[] = {
+      {"wave", NameFault::None},
+      {" wave ", NameFault::None},
+      {"my  wave", NameFault::None},
+      {"Animation 1", NameFault::None},
+      {".hidden", NameFault::None},
+      {"wave.v2", NameFault::None},
+      {"\xE9t\xE9", NameFault::None},
+      {"CONSOLE", NameFault::None},
+      {"COM10", NameFault::None},
+      {"LPT0", NameFault::None},
+      {"xcon", NameFault::None},
+      {" CON", NameFault::None},
+      {"a/b", NameFault::ForbiddenCharacter},
+      {"..\\up", NameFault::ForbiddenCharacter},
+      {"../up", NameFault::ForbiddenCharacter},
+      {"C:wave", NameFault::ForbiddenCharacter},
+      {"a<b", NameFault::ForbiddenCharacter},
+      {"a>b", NameFault::ForbiddenCharacter},
+      {"a\"b", NameFault::ForbiddenCharacter},
+      {"a|b", NameFault::ForbiddenCharacter},
+      {"a?b", NameFault::ForbiddenCharacter},
+      {"a*b", NameFault::ForbiddenCharacter},
+      {"a\tb", NameFault::ForbiddenCharacter},
+      {std::string("a\0b", 3), NameFault::ForbiddenCharacter},
+      {"a\x1F", NameFault::ForbiddenCharacter},
+      {"wave.", NameFault::EndsWithDot},
+      {".", NameFault::EndsWithDot},
+      {"..", NameFault::EndsWithDot},
+      {"CON", NameFault::DeviceName},
+      {"con", NameFault::DeviceName},
+      {"Prn", NameFault::DeviceName},
+      {"aux", NameFault::DeviceName},
+      {"NUL", NameFault::DeviceName},
+      {"nul.txt", NameFault::DeviceName},
+      {"CON .x", NameFault::DeviceName},
+      {"con   ", NameFault::DeviceName},
+      {"COM1", NameFault::DeviceName},
+      {"com9.wave", NameFault::DeviceName},
+      {"LPT1", NameFault::DeviceName},
+      {"lpt9", NameFault::DeviceName},
+      {"COM\xB9", NameFault::DeviceName},
+      {std::string(251, 'w'), NameFault::None},
+      {std::string(252, 'w'), NameFault::TooLong},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("name: " + c.name);
+    EXPECT_EQ(animation::CheckCustomAnimationName(c.name), c.fault);
+  }
+}
+
+class WriteFileReplacingTest : public AnimationTest {
+ protected:
+  fs::path Target() const { return folder.Path() / "wave.faf"; }
+};
+
+TEST_F(WriteFileReplacingTest, WritesAndReplacesLeavingNothingElse) {
+  ASSERT_TRUE(animation::WriteFileReplacing(Target(), "abcd\r\n"));
+  EXPECT_EQ(folder.Read("wave.faf"), "abcd\r\n");
+  ASSERT_TRUE(animation::WriteFileReplacing(Target(), "ABCD\r\n"));
+  EXPECT_EQ(folder.Read("wave.faf"), "ABCD\r\n");
+  ASSERT_TRUE(animation::WriteFileReplacing(Target(), ""));
+  EXPECT_EQ(folder.Read("wave.faf"), "");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
+}
+
+TEST_F(WriteFileReplacingTest, FailureLeavesTheOldFileAndNoTemporaryFile) {
+  folder.Write("wave.faf", "old\r\n");
+  // The target's name is taken by a folder: the temporary file is written,
+  // then cannot be moved into place.
+  ASSERT_TRUE(fs::create_directory(folder.Path() / "dir.faf"));
+  EXPECT_FALSE(animation::WriteFileReplacing(folder.Path() / "dir.faf", "new\r\n"));
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "dir.faf"));
+  // A folder that does not exist.
+  EXPECT_FALSE(animation::WriteFileReplacing(folder.Path() / "missing" / "wave.faf", "new\r\n"));
+  // A "folder" that is a regular file.
+  EXPECT_FALSE(animation::WriteFileReplacing(folder.Path() / "wave.faf" / "x.faf", "new\r\n"));
+  EXPECT_EQ(folder.Read("wave.faf"), "old\r\n");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dir.faf", "wave.faf"}));
+}
+
+TEST_F(AnimationTest, LoadReplacesTheFramesWithoutPumpingOrSelecting) {
+  folder.Write("wave.faf", "abcd\r\n\r\n  x  \nABCD");
+  form1.Combo1.AddItem("old");
+  form1.Combo1.SetListIndex(0);
+  animation::LoadCustomAnimation(form1, "wave");
+  EXPECT_EQ(Frames(), FrameList({"abcd", "", "  x  ", "ABCD"}));
+  EXPECT_EQ(form1.Combo1.ListIndex(), -1);
+  EXPECT_EQ(backend.Pumps(), 0);
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+}
+
+TEST_F(AnimationTest, LoadUsesTheNameWithItsSpaces) {
+  folder.Write(" my wave .faf", "x\r\n");
+  folder.Write("my wave.faf", "wrong\r\n");
+  animation::LoadCustomAnimation(form1, " my wave ");
+  EXPECT_EQ(Frames(), FrameList({"x"}));
+}
+
+TEST_F(AnimationTest, UnreadableFileLeavesTheFramesListEmptyAndSaysSo) {
+  ASSERT_TRUE(fs::create_directory(folder.Path() / "folder.faf"));
+  for (const char* name : {"gone", "folder"}) {
+    SCOPED_TRACE(name);
+    backend.ClearMessageBoxes();
+    form1.Combo1.AddItem("old");
+    animation::LoadCustomAnimation(form1, name);
+    EXPECT_TRUE(Frames().empty());
+    ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+    EXPECT_EQ(backend.MessageBoxes()[0].text, animation::UnreadableText(name));
+    EXPECT_EQ(backend.MessageBoxes()[0].icon, toolkit::MsgBoxIcon::Critical);
+    EXPECT_EQ(backend.MessageBoxes()[0].title, "Custom Animation");
+  }
+  EXPECT_NE(animation::UnreadableText("gone").find("\"gone\""), std::string::npos);
+}
+
+TEST_F(AnimationTest, FileWithoutReadPermissionIsUnreadable) {
+  folder.Write("locked.faf", "abcd\r\n");
+  const fs::path file = folder.Path() / "locked.faf";
+  fs::permissions(file, fs::perms::none);
+  if (std::ifstream(file).is_open()) GTEST_SKIP() << "permission bits do not stop this user (root)";
+  animation::LoadCustomAnimation(form1, "locked");
+  EXPECT_TRUE(Frames().empty());
+  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend.MessageBoxes()[0].text, animation::UnreadableText("locked"));
+}
+
+}  // namespace
+}  // namespace animation_test

@@ -1,0 +1,243 @@
+#include "animation/save_custom_animation.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "animation/animation_list.h"
+#include "animation_fixture.h"
+
+namespace animation_test {
+namespace {
+
+using toolkit::HeadlessBackend;
+using toolkit::MsgBoxIcon;
+
+class SaveTest : public AnimationTest {
+ protected:
+  void Save(const std::string& answer) {
+    backend.QueueInputBoxAnswer(answer);
+    animation::SaveCustomAnimation(form1, form3);
+  }
+  SaveTest() { animation::FillAnimationList(form1); }
+  // The entries after the ten built-in ones.
+  std::vector<std::string> CustomEntries() const {
+    return {form1.Combo2.Items().begin() + 10, form1.Combo2.Items().end()};
+  }
+};
+
+TEST_F(SaveTest, WritesTheNonEmptyLinesAndPumpsOncePerLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string bytes;
+    int pumps;
+  };
+  const Case cases[] = {
+      {"two frames", "abcd\r\nABCD\r\n", "abcd\r\nABCD\r\n", 2},
+      {"last line without CR LF", "abcd\r\nABCD", "abcd\r\nABCD\r\n", 2},
+      {"empty line left out", "abcd\r\n\r\nABCD\r\n", "abcd\r\nABCD\r\n", 3},
+      {"three frames, 19 bytes", "abcd\r\nABCD\r\na bcd", "abcd\r\nABCD\r\na bcd\r\n", 3},
+      {"empty text", "", "", 1},
+      {"spaces-only line is a frame", "   \r\n a \r\n", "   \r\n a \r\n", 2},
+      {"a line longer than 16-bit positions", std::string(40000, 'q') + "\r\nx",
+       std::string(40000, 'q') + "\r\nx\r\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form3.Text1.SetText(c.text);
+    const int pumpsBefore = backend.Pumps();
+    Save("wave");
+    EXPECT_EQ(folder.Read("wave.faf"), c.bytes);
+    EXPECT_EQ(backend.Pumps() - pumpsBefore, c.pumps);
+    EXPECT_EQ(form3.Text1.Text(), c.text) << "the editor's text is not changed";
+  }
+  EXPECT_EQ(folder.Read("wave.faf").size(), 40005u);
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+  ASSERT_EQ(backend.InputBoxes().size(), std::size(cases));
+  EXPECT_EQ(backend.InputBoxes()[0].prompt, "Enter the name of your animation:");
+  EXPECT_EQ(backend.InputBoxes()[0].title, "save");
+  EXPECT_EQ(backend.InputBoxes()[0].defaultText, "");
+}
+
+TEST_F(SaveTest, AppendsTheNameAsTypedAndTouchesNothingElse) {
+  form3.Text1.SetText("abcd\r\nABCD");
+  form1.Combo1.AddItem("frame");
+  form1.Combo1.SetListIndex(0);
+  form1.Combo2.SetListIndex(3);
+  Save(" my  wave ");
+  EXPECT_EQ(folder.Read(" my  wave .faf"), "abcd\r\nABCD\r\n");
+  EXPECT_EQ(CustomEntries(), std::vector<std::string>{" my  wave "});
+  EXPECT_EQ(Frames(), FrameList{"frame"});
+  EXPECT_EQ(form1.Combo1.ListIndex(), 0);
+  EXPECT_EQ(form1.Combo2.ListIndex(), 3);
+}
+
+TEST_F(SaveTest, SavingTwiceReplacesTheFileAndListsTheNameTwice) {
+  form3.Text1.SetText("first");
+  Save("wave");
+  form3.Text1.SetText("second");
+  Save("wave");
+  EXPECT_EQ(folder.Read("wave.faf"), "second\r\n");
+  EXPECT_EQ(CustomEntries(), (std::vector<std::string>{"wave", "wave"}));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
+}
+
+TEST_F(SaveTest, CancelOrOnlySpacesDoesNothing) {
+  form3.Text1.SetText("abcd");
+  for (const char* answer : {"", " ", "     "}) Save(answer);
+  animation::SaveCustomAnimation(form1, form3);  // no answer queued: Cancel
+  EXPECT_TRUE(folder.Names().empty());
+  EXPECT_TRUE(CustomEntries().empty());
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+  EXPECT_EQ(backend.Pumps(), 0);
+}
+
+TEST_F(SaveTest, UnsafeNamesAreRefusedWithTheReason) {
+  struct Case {
+    std::string name;
+    animation::NameFault fault;
+  };
+  const Case cases[] = {
+      {"../escape", animation::NameFault::ForbiddenCharacter},
+      {"..\\escape", animation::NameFault::ForbiddenCharacter},
+      {"C:wave", animation::NameFault::ForbiddenCharacter},
+      {"what?", animation::NameFault::ForbiddenCharacter},
+      {"a\tb", animation::NameFault::ForbiddenCharacter},
+      {"wave.", animation::NameFault::EndsWithDot},
+      {"..", animation::NameFault::EndsWithDot},
+      {"con", animation::NameFault::DeviceName},
+      {"LPT1.wave", animation::NameFault::DeviceName},
+      {std::string(300, 'w'), animation::NameFault::TooLong},
+  };
+  form3.Text1.SetText("abcd");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("name: " + c.name);
+    backend.ClearMessageBoxes();
+    Save(c.name);
+    ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+    EXPECT_EQ(backend.MessageBoxes()[0],
+              (HeadlessBackend::MessageBoxRecord{std::string(animation::BadNameText(c.fault)),
+                                                 MsgBoxIcon::Exclamation, "save"}));
+  }
+  EXPECT_TRUE(folder.Names().empty());
+  EXPECT_FALSE(fs::exists(folder.Path().parent_path() / "escape.faf"));
+  EXPECT_TRUE(CustomEntries().empty());
+  EXPECT_EQ(backend.Pumps(), 0);
+}
+
+TEST_F(SaveTest, BadNameTextsSayWhatIsNotAllowed) {
+  using animation::NameFault;
+  EXPECT_NE(animation::BadNameText(NameFault::ForbiddenCharacter).find("\\ / : * ? \" < > |"), std::string::npos);
+  EXPECT_NE(animation::BadNameText(NameFault::EndsWithDot).find("end with a dot"), std::string::npos);
+  EXPECT_NE(animation::BadNameText(NameFault::DeviceName).find("CON"), std::string::npos);
+  EXPECT_NE(animation::BadNameText(NameFault::TooLong).find("251"), std::string::npos);
+}
+
+TEST_F(SaveTest, TheOldFileStaysWholeWhileTheNewOneIsBeingMade) {
+  folder.Write("wave.faf", "old\r\n");
+  form3.Text1.SetText("a\r\nb\r\nc");
+  std::vector<std::string> seen;
+  hook.onPump = [&] { seen.push_back(folder.Read("wave.faf")); };
+  Save("wave");
+  EXPECT_EQ(seen, std::vector<std::string>(3, "old\r\n"));
+  EXPECT_EQ(folder.Read("wave.faf"), "a\r\nb\r\nc\r\n");
+}
+
+// A program folder that cannot be written, in the ways a test can arrange.
+class FailedSaveTest : public SaveTest {
+ protected:
+  void ExpectNothingLost(const fs::path& programFolder) {
+    backend.SetProgramFolder(programFolder.string());
+    form3.Text1.SetText("new");
+    Save("wave");
+    ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+    EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{std::string(animation::kSaveFailedText),
+                                                                            MsgBoxIcon::Critical, "save"}));
+    EXPECT_TRUE(CustomEntries().empty());
+  }
+};
+
+TEST_F(FailedSaveTest, FolderThatDoesNotExist) {
+  ExpectNothingLost(folder.Path() / "missing");
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST_F(FailedSaveTest, FolderThatIsAFile) {
+  folder.Write("program", "not a folder");
+  ExpectNothingLost(folder.Path() / "program");
+  EXPECT_EQ(folder.Read("program"), "not a folder");
+}
+
+TEST_F(FailedSaveTest, TargetNameTakenByAFolder) {
+  ASSERT_TRUE(fs::create_directory(folder.Path() / "wave.faf"));
+  ExpectNothingLost(folder.Path());
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
+}
+
+TEST_F(FailedSaveTest, ReadOnlyFolder) {
+  folder.Write("wave.faf", "old\r\n");
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  if (std::ofstream(folder.Path() / "probe").is_open()) {
+    fs::remove(folder.Path() / "probe");
+    GTEST_SKIP() << "permission bits do not stop this user (root)";
+  }
+  ExpectNothingLost(folder.Path());
+  fs::permissions(folder.Path(), fs::perms::owner_all);
+  EXPECT_EQ(folder.Read("wave.faf"), "old\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
+}
+
+// Writing stops part-way, as on a full disk: the process may not make files
+// larger than a few bytes while the save runs.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(FailedSaveTest, WritingStopsPartWay) {
+  folder.Write("wave.faf", "old\r\n");
+  backend.SetProgramFolder(folder.Path().string());
+  form3.Text1.SetText(std::string(100000, 'q'));
+  {
+    const FileSizeLimit limit(4096);
+    Save("wave");
+  }
+  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend.MessageBoxes()[0].text, animation::kSaveFailedText);
+  EXPECT_TRUE(CustomEntries().empty());
+  EXPECT_EQ(folder.Read("wave.faf"), "old\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
+}
+
+TEST_F(SaveTest, SavedEntryLoadsItsFileWhenSelected) {
+  animation::WireAnimationList(form1);
+  form3.Text1.SetText("ab cd\r\nAB CD");
+  Save("Animation 2");
+  ASSERT_EQ(form1.Combo2.ListCount(), 11);
+  form1.Combo2.SetListIndex(10);
+  EXPECT_EQ(Frames(), FrameList({"ab cd", "AB CD"}));
+}
+
+}  // namespace
+}  // namespace animation_test
