@@ -20,7 +20,13 @@ void HeadlessBackend::WaitForInput(int maxMs) {
   ++waits_;
   std::int64_t until = now_ + std::max(maxMs, 0);
   if (!scheduled_.empty()) until = std::min(until, scheduled_.front().at);
-  if (world_) until = std::min(until, world_->NextEventAt());
+  // The other processes run while this one sleeps; a moment they have planned
+  // ends the sleep early. Work they could do at once does not: time passes
+  // for them too.
+  if (world_) {
+    const std::int64_t planned = world_->NextEventAt();
+    if (planned > now_) until = std::min(until, planned);
+  }
   now_ = std::max(now_, until);
 }
 

@@ -1,0 +1,255 @@
+// Applying one frame through the messenger's dialog: acceptance, refusal,
+// the messenger's windows only, bounded waits, no spinning, one transaction
+// at a time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "automation/format_transaction.h"
+#include "support/sim_fixture.h"
+
+namespace {
+
+using automation::kMessengerAnswerTimeoutMs;
+using toolkit::MsgBoxIcon;
+
+struct FormatTransaction : ::testing::Test, test_support::SimFixture {
+  // The state the main window is in while an animation plays.
+  void Play() {
+    form1.Command1.SetCaption("Stop");
+    form1.Command1.SetToolTipText("Stop the animation.");
+    form1.Timer1.SetEnabled(true);
+  }
+  void ExpectNoMessengerWindowsLeft() {
+    app.RunFor(10);  // lets the messenger take the last presses
+    EXPECT_EQ(messenger.Dialog(), 0u);
+    EXPECT_EQ(messenger.InformationBox(), 0u);
+    EXPECT_EQ(messenger.ErrorBox(), 0u);
+  }
+};
+
+TEST_F(FormatTransaction, AcceptanceClosesTheInformationBoxAndTouchesNothingElse) {
+  StartMessenger();
+  Play();
+  transaction.ApplyFormat("AB CD");
+
+  EXPECT_EQ(messenger.DisplayForm(), "AB CD");
+  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_GE(messenger.BoxPresses(), 1);
+  EXPECT_TRUE(form1.Timer1.Enabled());
+  EXPECT_EQ(form1.Command1.Caption(), "Stop");
+  EXPECT_FALSE(transaction.Running());
+  ExpectNoMessengerWindowsLeft();
+}
+
+struct RefusalCase {
+  const char* name;
+  sim::AnswerRule answer;
+  bool playing;
+};
+
+TEST_F(FormatTransaction, RefusalClosesBoxAndDialogThenSaysSo) {
+  const RefusalCase cases[] = {
+      {"refused while playing", sim::AnswerRule::AlwaysRefuse, true},
+      {"refused while not playing", sim::AnswerRule::AlwaysRefuse, false},
+      {"both boxes in one pass", sim::AnswerRule::BothBoxes, true},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::SimFixture f;
+    f.messenger.Script().answer = c.answer;
+    f.StartMessenger();
+    if (c.playing) {
+      f.form1.Command1.SetToolTipText("Stop the animation.");
+      f.form1.Timer1.SetEnabled(true);
+    }
+    bool timerEnabledDuringBox = true;
+    f.backend.onMessageBox = [&](const auto&) { timerEnabledDuringBox = f.form1.Timer1.Enabled(); };
+
+    f.transaction.ApplyFormat("xyz");
+
+    ASSERT_EQ(f.MessageBoxes().size(), 1u);
+    const auto& box = f.MessageBoxes()[0];
+    EXPECT_EQ(box.text, c.playing ? automation::kRefusedWhilePlayingText : automation::kRefusedText);
+    EXPECT_EQ(box.icon, MsgBoxIcon::Critical);
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_FALSE(timerEnabledDuringBox);  // stopped before the box shows
+    EXPECT_EQ(f.form1.Command1.Caption(), c.playing ? "[Start]" : "Start");
+    EXPECT_EQ(f.form1.Command1.ToolTipText(), c.playing ? "Stop the animation." : "Start the animation.");
+    EXPECT_EQ(f.messenger.DisplayForm(), "Ab Cd");
+    EXPECT_EQ(f.messenger.Dialog(), 0u);
+    EXPECT_EQ(f.messenger.ErrorBox(), 0u);
+  }
+}
+
+TEST_F(FormatTransaction, ADialogAlreadyOpenStillGetsTheCommandAndOneWaitingPass) {
+  messenger.Script().dialogOpenAtStart = true;
+  StartMessenger();
+  RecordCalls();
+  transaction.ApplyFormat("AB CD");
+
+  EXPECT_EQ(messenger.FormatCommands(), 1);
+  const auto setText = std::find(Calls().begin(), Calls().end(), "SendMessageA(nameField, WM_SETTEXT, 0, \"AB CD\")");
+  ASSERT_NE(setText, Calls().end());
+  EXPECT_EQ(std::count(Calls().begin(), setText, "pump"), 1);
+  EXPECT_EQ(messenger.DisplayForm(), "AB CD");
+}
+
+TEST_F(FormatTransaction, OtherProgramsDialogsAreNeverWrittenPressedOrTakenAsAnswers) {
+  for (const char* title : {"Information", "Error", "Format Screen Name", "Save As"}) {
+    for (const sim::AnswerRule answer : {sim::AnswerRule::ByName, sim::AnswerRule::AlwaysRefuse}) {
+      SCOPED_TRACE(std::string(title) + (answer == sim::AnswerRule::ByName ? " / accepted" : " / refused"));
+      test_support::SimFixture f;
+      f.messenger.Script().answer = answer;
+      f.StartMessenger();
+      // In front of everything the messenger shows, for the whole transaction.
+      const sim::ForeignWindow foreign = f.AddForeignDialog(title, /*topmost=*/true);
+
+      f.transaction.ApplyFormat("AB CD");
+
+      EXPECT_TRUE(f.desktop.MessagesOf(foreign.window).empty());
+      for (wsys::Hwnd child : foreign.children) EXPECT_TRUE(f.desktop.MessagesOf(child).empty());
+      EXPECT_EQ(f.messenger.SubmittedTexts(), std::vector<std::string>{"AB CD"});
+      const bool accepted = answer == sim::AnswerRule::ByName;
+      EXPECT_EQ(f.messenger.DisplayForm(), accepted ? "AB CD" : "Ab Cd");
+      EXPECT_EQ(f.MessageBoxes().size(), accepted ? 0u : 1u);
+      EXPECT_TRUE(f.desktop.Exists(foreign.window));
+    }
+  }
+}
+
+// Every wait of the transaction, and the messenger going away in each phase.
+struct StuckCase {
+  const char* name;
+  void (*script)(sim::MessengerScript&);
+  bool fullBound;  // waits out the bound; otherwise ends as soon as the messenger is gone
+};
+
+const StuckCase kStuckCases[] = {
+    {"no format command in the menu", [](sim::MessengerScript& s) { s.menu = sim::MenuShape::NoFormatItem; }, true},
+    {"dialog slower than the bound", [](sim::MessengerScript& s) { s.dialogDelay = {1, 60000}; }, true},
+    {"answer never comes", [](sim::MessengerScript& s) { s.answer = sim::AnswerRule::Never; }, true},
+    {"information box never closes",
+     [](sim::MessengerScript& s) {
+       s.answer = sim::AnswerRule::AlwaysAccept;
+       s.answerBoxesClose = false;
+     },
+     true},
+    {"error box never closes",
+     [](sim::MessengerScript& s) {
+       s.answer = sim::AnswerRule::AlwaysRefuse;
+       s.answerBoxesClose = false;
+     },
+     true},
+    {"dialog ignores its dismiss button",
+     [](sim::MessengerScript& s) {
+       s.answer = sim::AnswerRule::AlwaysRefuse;
+       s.dismissWorks = false;
+     },
+     true},
+    {"dialog with a single button",
+     [](sim::MessengerScript& s) {
+       s.answer = sim::AnswerRule::AlwaysRefuse;
+       s.singleButtonDialog = true;
+     },
+     true},
+    {"quits on the format command", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnFormatCommand; }, false},
+    {"quits instead of showing the dialog", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnDialogShown; }, false},
+    {"quits on the submit press", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnSubmit; }, false},
+    {"quits instead of answering", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnAnswerShown; }, false},
+};
+
+TEST_F(FormatTransaction, EveryWaitIsBoundedAndEndsWithOneClearMessage) {
+  for (const StuckCase& c : kStuckCases) {
+    for (const bool playing : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (playing ? " / playing" : " / not playing"));
+      test_support::SimFixture f;
+      c.script(f.messenger.Script());
+      f.StartMessenger();
+      if (playing) f.form1.Timer1.SetEnabled(true);
+
+      f.transaction.ApplyFormat("AB CD");
+      const std::int64_t took = f.app.Now();
+
+      ASSERT_EQ(f.MessageBoxes().size(), 1u);
+      const auto& box = f.MessageBoxes()[0];
+      EXPECT_EQ(box.text, playing ? automation::kNoAnswerStoppedText : automation::kNoAnswerText);
+      EXPECT_EQ(box.title, automation::kNoAnswerTitle);
+      EXPECT_EQ(box.icon, MsgBoxIcon::Critical);
+      EXPECT_FALSE(f.form1.Timer1.Enabled());
+      EXPECT_EQ(f.form1.Command1.Caption(), playing ? "[Start]" : "Start");
+      EXPECT_FALSE(f.transaction.Running());
+      if (c.fullBound) {
+        EXPECT_GE(took, kMessengerAnswerTimeoutMs);
+        EXPECT_LE(took, kMessengerAnswerTimeoutMs + 50);
+      } else {
+        EXPECT_LT(took, 50);
+        EXPECT_TRUE(f.messenger.HasQuit());
+      }
+    }
+  }
+}
+
+TEST_F(FormatTransaction, GivingUpClosesWhatTheMessengerStillShows) {
+  messenger.Script().answer = sim::AnswerRule::Never;
+  StartMessenger();
+  transaction.ApplyFormat("AB CD");
+  ExpectNoMessengerWindowsLeft();
+  EXPECT_EQ(messenger.DismissClicks(), 1);
+}
+
+TEST_F(FormatTransaction, WaitingSleepsBetweenPassesInsteadOfSpinning) {
+  messenger.Script().dialogDelay = {1, 200};
+  messenger.Script().answerDelay = {1, 300};
+  StartMessenger();
+  const int pumpsBefore = backend.Pumps();
+
+  transaction.ApplyFormat("AB CD");
+
+  ASSERT_EQ(messenger.DisplayForm(), "AB CD");
+  const std::int64_t took = app.Now();
+  EXPECT_GE(took, 500);
+  // About one pass per millisecond waited, each with its one pump.
+  EXPECT_LE(backend.Pumps() - pumpsBefore, took + 20);
+  EXPECT_GE(backend.Waits(), 490);
+}
+
+TEST_F(FormatTransaction, ARequestMadeDuringATransactionRunsAfterIt) {
+  messenger.Script().answerDelay = {1, 20};
+  StartMessenger();
+  RecordCalls();
+  bool runningDuringRequest = false;
+  std::size_t submittedWhenRequestReturned = 99;
+  backend.ScheduleInput(5, [&] {
+    runningDuringRequest = transaction.Running();
+    transaction.ApplyFormat("ab cd");  // e.g. the one-off format window's OK
+    submittedWhenRequestReturned = messenger.SubmittedTexts().size();
+  });
+
+  transaction.ApplyFormat("AB CD");
+
+  EXPECT_TRUE(runningDuringRequest);
+  EXPECT_EQ(submittedWhenRequestReturned, 1u);  // queued, not nested
+  EXPECT_EQ(messenger.AcceptedForms(), (std::vector<std::string>{"AB CD", "ab cd"}));
+  // The second command goes out only after the first answer box is closed.
+  const auto& calls = Calls();
+  const auto firstClose = std::find(calls.begin(), calls.end(), "PostMessageA(informationOk, WM_LBUTTONUP)");
+  const auto command = std::string("SendMessageA(buddyList, WM_COMMAND, 4660, 0)");
+  ASSERT_EQ(std::count(calls.begin(), calls.end(), command), 2);
+  const auto second = std::find(std::find(calls.begin(), calls.end(), command) + 1, calls.end(), command);
+  EXPECT_LT(firstClose, second);
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(FormatTransaction, AFrameLongerThanSixteenBitsReachesTheNameFieldWhole) {
+  StartMessenger();
+  const std::string frame(40000, 'a');
+  transaction.ApplyFormat(frame);
+  ASSERT_EQ(messenger.SubmittedTexts().size(), 1u);
+  EXPECT_EQ(messenger.SubmittedTexts()[0], frame);
+  EXPECT_EQ(MessageBoxes().size(), 1u);  // the messenger refuses it
+}
+
+}  // namespace
