@@ -1,0 +1,78 @@
+// A console walk-through of what the program does to the messenger, on the
+// simulated desktop: it reads the screen name, builds an animation from it
+// and applies each frame through the messenger's Format Screen Name dialog,
+// printing what others would see after each one; then a refused frame and a
+// messenger that stops answering.
+#include <cstdio>
+#include <string>
+
+#include "animation/frame_generators.h"
+#include "automation/format_transaction.h"
+#include "automation/screen_name_reader.h"
+#include "sim/sim_desktop.h"
+#include "sim/sim_messenger.h"
+#include "toolkit/application.h"
+#include "toolkit/headless/headless_backend.h"
+#include "ui/main/form1.h"
+
+namespace {
+
+struct Session {
+  explicit Session(sim::MessengerScript script) : messenger(std::move(script)) {
+    backend.SetWorld(&desktop);
+    desktop.SetClock([this] { return backend.NowMs(); });
+    messenger.Start(desktop);
+  }
+
+  toolkit::HeadlessBackend backend;
+  toolkit::Application app{backend};
+  sim::SimDesktop desktop;
+  sim::SimMessenger messenger;
+  ui::Form1 form1{app};
+  automation::MessengerWindows windows{desktop};
+  automation::FormatTransaction transaction{windows, app, {form1.Timer1, form1.Command1}};
+
+  void Apply(const std::string& frame) {
+    const std::int64_t start = app.Now();
+    const std::size_t boxes = backend.MessageBoxes().size();
+    transaction.ApplyFormat(frame);
+    std::printf("  %-18s -> others see \"%s\"  (%lld ms)\n", ("\"" + frame + "\"").c_str(),
+                automation::GetScreenName(windows, -1).c_str(), static_cast<long long>(app.Now() - start));
+    for (std::size_t i = boxes; i < backend.MessageBoxes().size(); ++i) {
+      const auto& box = backend.MessageBoxes()[i];
+      std::printf("     message box \"%s\": %s\n", box.title.c_str(), box.text.c_str());
+    }
+  }
+};
+
+}  // namespace
+
+int main() {
+  sim::MessengerScript script;
+  script.displayForm = "Blue Fox";
+  script.dialogDelay = {1, 30};
+  script.answerDelay = {1, 60};
+  Session session(script);
+
+  std::printf("Buddy-list title:  %s\n", session.desktop.TextOf(session.messenger.BuddyList()).c_str());
+  std::printf("Screen name read:  \"%s\" (normalised \"%s\")\n\n",
+              automation::GetScreenName(session.windows, -1).c_str(),
+              automation::GetScreenName(session.windows, 0).c_str());
+
+  session.form1.Text1.SetText(automation::GetScreenName(session.windows, 0));
+  for (const int number : {1, 3, 10}) {
+    animation::BuildAnimation(session.form1, number);
+    std::printf("Animation %d, %d frames:\n", number, session.form1.Combo1.ListCount());
+    for (int i = 0; i < session.form1.Combo1.ListCount(); ++i) session.Apply(session.form1.Combo1.List(i));
+  }
+
+  std::printf("\nA frame the messenger refuses (not the same name):\n");
+  session.Apply("BlueFox2");
+
+  std::printf("\nA messenger that stops answering:\n");
+  sim::MessengerScript silent = script;
+  silent.answer = sim::AnswerRule::Never;
+  Session stuck(silent);
+  stuck.Apply("BLUE FOX");
+  return 0;
+}
