@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "toolkit/control.h"
 
@@ -38,7 +40,14 @@ class Form {
   std::uintptr_t NativeHandle() const { return nativeHandle_; }
   void SetNativeHandle(std::uintptr_t handle) { nativeHandle_ = handle; }
 
+  // The form's controls in creation order, for a backend that makes a
+  // native control for each.
+  const std::vector<Control*>& Controls() const { return controls_; }
+
   Event onLoad, onUnload;
+
+ protected:
+  void Register(std::initializer_list<Control*> controls) { controls_.insert(controls_.end(), controls); }
 
  private:
   Application& app_;
@@ -47,6 +56,7 @@ class Form {
   bool loaded_ = false;
   bool visible_ = false;
   std::uintptr_t nativeHandle_ = 0;
+  std::vector<Control*> controls_;
 };
 
 }  // namespace toolkit

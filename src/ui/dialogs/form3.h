@@ -10,7 +10,7 @@ namespace ui {
 
 class Form3 : public toolkit::Form {
  public:
-  explicit Form3(toolkit::Application& app) : Form(app, "Form3") {}
+  explicit Form3(toolkit::Application& app) : Form(app, "Form3") { Register({&Text1}); }
 
   toolkit::TextBox Text1{"Text1"};  // the frames being edited, one per line, lines ended by CR LF
 };

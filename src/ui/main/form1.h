@@ -22,7 +22,11 @@ constexpr toolkit::Rgb kLightBlue = 0xC0C0FF;
 
 class Form1 : public toolkit::Form {
  public:
-  explicit Form1(toolkit::Application& app) : Form(app, "Form1") {}
+  explicit Form1(toolkit::Application& app) : Form(app, "Form1") {
+    Register({&Picture1, &Picture2, &Picture4, &File1, &Check1, &Label1, &Text2, &HScroll1, &Label5, &Text1,
+              &Label7, &Label2, &Label4, &Combo1, &Label6, &Combo2, &Picture3, &Picture5, &Picture6, &Picture7,
+              &Command3, &Command2, &Command1, &Label8});
+  }
 
   // Skin: title strip, body and the black bar between the lists.
   toolkit::PictureBox Picture1{"Picture1", "form1_title"};
