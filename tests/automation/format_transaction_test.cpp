@@ -44,6 +44,23 @@ TEST_F(FormatTransaction, AcceptanceClosesTheInformationBoxAndTouchesNothingElse
   ExpectNoMessengerWindowsLeft();
 }
 
+TEST_F(FormatTransaction, WorksWithADialogBuiltAnotherWayAndHiddenWindows) {
+  messenger.Script().dialogExtras = {{"Static", "New format:"}, {"Static", "(case and spaces only)"}};
+  StartMessenger();
+  // Hide every window of the messenger as soon as it shows, as the
+  // concealment does while an animation plays.
+  form1.Timer3.onTimer = [&] {
+    for (wsys::Hwnd window : desktop.TopLevelWindows(messenger.Process())) desktop.ShowWindow(window, wsys::kSwHide);
+  };
+
+  transaction.ApplyFormat("AB CD");
+
+  EXPECT_EQ(messenger.DisplayForm(), "AB CD");
+  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_FALSE(desktop.IsVisible(messenger.BuddyList()));
+  ExpectNoMessengerWindowsLeft();
+}
+
 struct RefusalCase {
   const char* name;
   sim::AnswerRule answer;
