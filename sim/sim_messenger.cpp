@@ -138,8 +138,8 @@ void SimMessenger::OnRun(SimDesktop& /*desktop*/, std::int64_t nowMs) {
   }
 }
 
-// A plan still waiting for passes counts as due now: the passes come with
-// the program's pumps, not with time.
+// The moment the next plan's time comes. Its passes are not counted here:
+// they come with the program's pumps, not with time.
 std::int64_t SimMessenger::NextEventAt() const {
   std::int64_t next = std::numeric_limits<std::int64_t>::max();
   if (dialogDue_) next = std::min(next, dialogDue_->dueAt);
