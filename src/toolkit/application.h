@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/ansi_path.h"
 #include "toolkit/backend.h"
 
 namespace toolkit {
@@ -43,10 +44,10 @@ class Application {
     return backend_.ShowInputBox(prompt, title, defaultText);
   }
 
-  std::filesystem::path ProgramFolder() const { return std::filesystem::path(backend_.ProgramFolder()); }
-  // A file directly in the program folder.
+  std::filesystem::path ProgramFolder() const { return PathFromAnsi(backend_.ProgramFolder()); }
+  // A file directly in the program folder; the name is 8-bit text.
   std::filesystem::path ProgramFile(std::string_view fileName) const {
-    return ProgramFolder() / std::filesystem::path(fileName);
+    return ProgramFolder() / PathFromAnsi(fileName);
   }
 
   [[noreturn]] void End() {

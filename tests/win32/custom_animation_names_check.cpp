@@ -1,0 +1,66 @@
+// Custom animation names with characters of the 8-bit code page (é, ü, ß, €)
+// become Windows file names as the user typed them, and come back from the
+// file list the same: saved, listed and loaded through the Windows file
+// system (run under Wine in CI).
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "animation/animation_list.h"
+#include "animation/custom_animation_file.h"
+#include "toolkit/application.h"
+#include "toolkit/headless/headless_backend.h"
+#include "ui/main/form1.h"
+
+namespace {
+
+int failures = 0;
+
+void Check(bool ok, const std::string& what) {
+  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
+  if (!ok) ++failures;
+}
+
+}  // namespace
+
+int main() {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder = std::string(temp) + "animator-names-" + std::to_string(GetCurrentProcessId());
+  CreateDirectoryA(folder.c_str(), nullptr);
+
+  toolkit::HeadlessBackend backend;
+  backend.SetProgramFolder(folder);
+  toolkit::Application app(backend);
+  ui::Form1 form1(app);
+
+  const std::string name = "Caf\xE9 M\xFC\xDF" "e \x80";  // "Café Müße €" in Windows-1252
+  try {
+    const bool written =
+        animation::WriteFileReplacing(animation::CustomAnimationPath(app, name), "ab\r\nAB\r\n");
+    Check(written, "saved under an accented name");
+
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = FindFirstFileA((folder + "\\*.faf").c_str(), &found);
+    Check(search != INVALID_HANDLE_VALUE && std::string(found.cFileName) == name + ".faf",
+          "the ANSI file name is the name as typed");
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+
+    form1.File1.SetPath(folder);
+    animation::FillAnimationList(form1);
+    Check(form1.Combo2.ListCount() == 11 && form1.Combo2.List(10) == name, "listed under the same name");
+
+    animation::WireAnimationList(form1);
+    form1.Combo2.SetListIndex(10);
+    Check(form1.Combo1.ListCount() == 2 && form1.Combo1.List(1) == "AB", "its frames load back");
+    Check(backend.MessageBoxes().empty(), "no message box");
+  } catch (const std::exception& error) {
+    Check(false, std::string("no exception: ") + error.what());
+  }
+
+  DeleteFileA((folder + "\\" + name + ".faf").c_str());
+  RemoveDirectoryA(folder.c_str());
+  std::printf("%d failure(s)\n", failures);
+  return failures == 0 ? 0 : 1;
+}
