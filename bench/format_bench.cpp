@@ -8,13 +8,7 @@
 
 #include "animation/custom_animation_file.h"
 #include "animation/frame_generators.h"
-#include "automation/format_transaction.h"
-#include "sim/recording_window_system.h"
-#include "sim/sim_desktop.h"
-#include "sim/sim_messenger.h"
-#include "toolkit/application.h"
-#include "toolkit/headless/headless_backend.h"
-#include "ui/main/form1.h"
+#include "sim/sim_session.h"
 
 namespace {
 
@@ -24,31 +18,21 @@ double MicrosecondsSince(Clock::time_point start, int repeats) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / repeats;
 }
 
-struct Desk {
+// A simulated messenger that answers every frame the same way, at once.
+struct Desk : sim::Session {
   explicit Desk(sim::AnswerRule answer) {
-    backend.SetWorld(&desktop);
-    desktop.SetClock([this] { return backend.NowMs(); });
-    desktop.SetRunObserver([this](std::int64_t) { recorder.Note("pump"); });
     messenger.Script().answer = answer;
-    messenger.Start(desktop);
+    StartMessenger();
   }
-  toolkit::HeadlessBackend backend;
-  toolkit::Application app{backend};
-  sim::SimDesktop desktop;
-  sim::SimMessenger messenger;
-  ui::Form1 form1{app};
-  sim::RecordingWindowSystem recorder{desktop};
-  automation::MessengerWindows windows{recorder};
-  automation::FormatTransaction transaction{windows, app, {form1.Timer1, form1.Command1}};
 };
 
 void Transactions(const char* label, sim::AnswerRule answer, const std::string& frame) {
   {
     Desk desk(answer);
-    desk.recorder.SetRecording(true);
+    desk.RecordCalls();
     desk.transaction.ApplyFormat(frame);
     int calls = 0, pumps = 0;
-    for (const std::string& line : desk.recorder.Lines()) (line == "pump" ? pumps : calls)++;
+    for (const std::string& line : desk.Calls()) (line == "pump" ? pumps : calls)++;
     std::printf("%-10s window-system calls %3d, pump passes %2d per frame\n", label, calls, pumps);
   }
   Desk desk(answer);

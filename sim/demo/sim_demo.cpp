@@ -7,43 +7,24 @@
 #include <string>
 
 #include "animation/frame_generators.h"
-#include "automation/format_transaction.h"
 #include "automation/screen_name_reader.h"
-#include "sim/sim_desktop.h"
-#include "sim/sim_messenger.h"
-#include "toolkit/application.h"
-#include "toolkit/headless/headless_backend.h"
-#include "ui/main/form1.h"
+#include "sim/sim_session.h"
 
 namespace {
 
-struct Session {
-  explicit Session(sim::MessengerScript script) : messenger(std::move(script)) {
-    backend.SetWorld(&desktop);
-    desktop.SetClock([this] { return backend.NowMs(); });
-    messenger.Start(desktop);
+// Applies one frame and prints what others see afterwards, and any box.
+void Apply(sim::Session& session, const std::string& frame) {
+  const std::int64_t start = session.app.Now();
+  const std::size_t boxes = session.MessageBoxes().size();
+  session.transaction.ApplyFormat(frame);
+  std::printf("  %-18s -> others see \"%s\"  (%lld ms)\n", ("\"" + frame + "\"").c_str(),
+              automation::GetScreenName(session.windows, -1).c_str(),
+              static_cast<long long>(session.app.Now() - start));
+  for (std::size_t i = boxes; i < session.MessageBoxes().size(); ++i) {
+    const auto& box = session.MessageBoxes()[i];
+    std::printf("     message box \"%s\": %s\n", box.title.c_str(), box.text.c_str());
   }
-
-  toolkit::HeadlessBackend backend;
-  toolkit::Application app{backend};
-  sim::SimDesktop desktop;
-  sim::SimMessenger messenger;
-  ui::Form1 form1{app};
-  automation::MessengerWindows windows{desktop};
-  automation::FormatTransaction transaction{windows, app, {form1.Timer1, form1.Command1}};
-
-  void Apply(const std::string& frame) {
-    const std::int64_t start = app.Now();
-    const std::size_t boxes = backend.MessageBoxes().size();
-    transaction.ApplyFormat(frame);
-    std::printf("  %-18s -> others see \"%s\"  (%lld ms)\n", ("\"" + frame + "\"").c_str(),
-                automation::GetScreenName(windows, -1).c_str(), static_cast<long long>(app.Now() - start));
-    for (std::size_t i = boxes; i < backend.MessageBoxes().size(); ++i) {
-      const auto& box = backend.MessageBoxes()[i];
-      std::printf("     message box \"%s\": %s\n", box.title.c_str(), box.text.c_str());
-    }
-  }
-};
+}
 
 }  // namespace
 
@@ -52,7 +33,8 @@ int main() {
   script.displayForm = "Blue Fox";
   script.dialogDelay = {1, 30};
   script.answerDelay = {1, 60};
-  Session session(script);
+  sim::Session session;
+  session.StartMessenger(script);
 
   std::printf("Buddy-list title:  %s\n", session.desktop.TextOf(session.messenger.BuddyList()).c_str());
   std::printf("Screen name read:  \"%s\" (normalised \"%s\")\n\n",
@@ -63,16 +45,17 @@ int main() {
   for (const int number : {1, 3, 10}) {
     animation::BuildAnimation(session.form1, number);
     std::printf("Animation %d, %d frames:\n", number, session.form1.Combo1.ListCount());
-    for (int i = 0; i < session.form1.Combo1.ListCount(); ++i) session.Apply(session.form1.Combo1.List(i));
+    for (int i = 0; i < session.form1.Combo1.ListCount(); ++i) Apply(session, session.form1.Combo1.List(i));
   }
 
   std::printf("\nA frame the messenger refuses (not the same name):\n");
-  session.Apply("BlueFox2");
+  Apply(session, "BlueFox2");
 
   std::printf("\nA messenger that stops answering:\n");
   sim::MessengerScript silent = script;
   silent.answer = sim::AnswerRule::Never;
-  Session stuck(silent);
-  stuck.Apply("BLUE FOX");
+  sim::Session stuck;
+  stuck.StartMessenger(silent);
+  Apply(stuck, "BLUE FOX");
   return 0;
 }

@@ -1,8 +1,8 @@
-#include "support/sim_fixture.h"
+#include "sim/sim_session.h"
 
-namespace test_support {
+namespace sim {
 
-SimFixture::SimFixture()
+Session::Session()
     : recorder(
           desktop, [this](std::uintptr_t handle) { return desktop.NameOf(handle); },
           [this](wsys::ProcessId process) { return desktop.ProcessName(process); }) {
@@ -12,12 +12,12 @@ SimFixture::SimFixture()
   desktop.SetRunObserver([this](std::int64_t) { recorder.Note("pump"); });
 }
 
-void SimFixture::StartMessenger(sim::MessengerScript script) {
+void Session::StartMessenger(MessengerScript script) {
   messenger.SetScript(std::move(script));
   messenger.Start(desktop);
 }
 
-sim::ForeignWindow SimFixture::AddForeignDialog(std::string title, bool topmost) {
+ForeignWindow Session::AddForeignDialog(std::string title, bool topmost) {
   return other.AddWindow(std::string(automation::kDialogClass), std::move(title),
                          {{std::string(automation::kEditClass), ""},
                           {std::string(automation::kButtonClass), "OK"},
@@ -25,4 +25,4 @@ sim::ForeignWindow SimFixture::AddForeignDialog(std::string title, bool topmost)
                          topmost);
 }
 
-}  // namespace test_support
+}  // namespace sim
