@@ -114,6 +114,13 @@ std::intptr_t RecordingWindowSystem::SendMessageA(wsys::Hwnd window, unsigned me
   return inner_.SendMessageA(window, message, wParam, lParam);
 }
 
+std::optional<std::intptr_t> RecordingWindowSystem::SendMessageTimeoutA(wsys::Hwnd window, unsigned message,
+                                                                        std::uintptr_t wParam, std::intptr_t lParam,
+                                                                        int timeoutMs) {
+  Add(Message("SendMessageTimeoutA", window, message, wParam, lParam));
+  return inner_.SendMessageTimeoutA(window, message, wParam, lParam, timeoutMs);
+}
+
 bool RecordingWindowSystem::PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam,
                                          std::intptr_t lParam) {
   Add(Message("PostMessageA", window, message, wParam, lParam));

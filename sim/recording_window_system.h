@@ -14,6 +14,7 @@
 //   SendMessageA(<window>, <message>)                      wParam and lParam both 0
 //   SendMessageA(<window>, <message>, <wParam>, <lParam>)  wParam as a signed number
 //   SendMessageA(<window>, WM_SETTEXT, <wParam>, "<text>")
+//   SendMessageTimeoutA(...)                               as SendMessageA
 //   PostMessageA(...)                                      as SendMessageA
 //   ShowWindow(<window>, <command>)
 //   ReleaseCapture()
@@ -58,6 +59,8 @@ class RecordingWindowSystem final : public wsys::WindowSystem {
   wsys::Hmenu GetSubMenu(wsys::Hmenu menu, int position) override;
   int GetMenuItemID(wsys::Hmenu menu, int position) override;
   std::intptr_t SendMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  std::optional<std::intptr_t> SendMessageTimeoutA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam,
+                                                   std::intptr_t lParam, int timeoutMs) override;
   bool PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool ShowWindow(wsys::Hwnd window, int command) override;
   bool ReleaseCapture() override;

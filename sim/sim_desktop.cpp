@@ -21,6 +21,14 @@ wsys::ProcessId SimDesktop::AddProcess(std::string name, SimProcess* behaviour) 
   return static_cast<wsys::ProcessId>(processes_.size());
 }
 
+void SimDesktop::SetHung(wsys::ProcessId process, bool hung) {
+  if (Process* record = ProcessById(process)) record->hung = hung;
+}
+
+bool SimDesktop::IsHung(wsys::ProcessId process) const {
+  return process != 0 && process <= processes_.size() && processes_[process - 1].hung;
+}
+
 SimDesktop::Process* SimDesktop::ProcessById(wsys::ProcessId process) {
   if (process == 0 || process > processes_.size()) return nullptr;
   return &processes_[process - 1];
@@ -193,6 +201,7 @@ void SimDesktop::Run(std::int64_t nowMs) {
   std::vector<std::size_t> due;
   for (const Process& process : processes_) due.push_back(process.queue.size());
   for (std::size_t i = 0; i < due.size(); ++i) {
+    if (processes_[i].hung) continue;
     const auto id = static_cast<wsys::ProcessId>(i + 1);
     for (std::size_t n = 0; n < due[i]; ++n) {
       const Posted posted = processes_[i].queue.front();
@@ -212,10 +221,10 @@ void SimDesktop::Deliver(const Posted& posted, wsys::ProcessId process) {
 
 std::int64_t SimDesktop::NextEventAt() const {
   for (const Process& process : processes_)
-    if (!process.queue.empty()) return Now();
+    if (!process.hung && !process.queue.empty()) return Now();
   std::int64_t next = std::numeric_limits<std::int64_t>::max();
   for (const Process& process : processes_)
-    if (process.behaviour) next = std::min(next, process.behaviour->NextEventAt());
+    if (!process.hung && process.behaviour) next = std::min(next, process.behaviour->NextEventAt());
   return next;
 }
 
@@ -282,7 +291,7 @@ int SimDesktop::GetMenuItemID(wsys::Hmenu menu, int position) {
 std::intptr_t SimDesktop::SendMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam,
                                        std::intptr_t lParam) {
   Window* record = Live(window);
-  if (!record) return 0;
+  if (!record || IsHung(record->owner)) return 0;  // a plain send to a hung window would never return
   ReceivedMessage logged{message, wParam, {}, false};
   if (message == wsys::kWmSetText) {
     const char* text = reinterpret_cast<const char*>(lParam);
@@ -293,6 +302,18 @@ std::intptr_t SimDesktop::SendMessageA(wsys::Hwnd window, unsigned message, std:
   if (SimProcess* behaviour = ProcessById(record->owner)->behaviour)
     behaviour->OnMessage(*this, window, message, wParam, lParam);
   return message == wsys::kWmSetText ? 1 : 0;
+}
+
+std::optional<std::intptr_t> SimDesktop::SendMessageTimeoutA(wsys::Hwnd window, unsigned message,
+                                                             std::uintptr_t wParam, std::intptr_t lParam,
+                                                             int timeoutMs) {
+  const Window* record = Live(window);
+  if (!record) return std::nullopt;
+  if (IsHung(record->owner)) {
+    if (blockedWait_) blockedWait_(timeoutMs);
+    return std::nullopt;
+  }
+  return SendMessageA(window, message, wParam, lParam);
 }
 
 bool SimDesktop::PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {

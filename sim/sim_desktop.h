@@ -49,6 +49,13 @@ class SimDesktop final : public wsys::WindowSystem, public toolkit::ExternalWorl
   // --- building the desktop ---
   // `behaviour` may be null (a program that does nothing) and is not owned.
   wsys::ProcessId AddProcess(std::string name, SimProcess* behaviour = nullptr);
+  // A hung process handles nothing: its posted messages wait in its queue,
+  // it does not run, and a message sent to it is not handled (a bounded send
+  // gives up after its time, which passes through the blocked-wait hook).
+  void SetHung(wsys::ProcessId process, bool hung);
+  bool IsHung(wsys::ProcessId process) const;
+  // How a caller blocked in a call spends time (the program's clock moves).
+  void SetBlockedWait(std::function<void(std::int64_t)> wait) { blockedWait_ = std::move(wait); }
   wsys::Hwnd AddWindow(const WindowParams& params);
   // Destroys the window and its children, and the menu bar it holds.
   void Destroy(wsys::Hwnd window);
@@ -105,6 +112,8 @@ class SimDesktop final : public wsys::WindowSystem, public toolkit::ExternalWorl
   wsys::Hmenu GetSubMenu(wsys::Hmenu menu, int position) override;
   int GetMenuItemID(wsys::Hmenu menu, int position) override;
   std::intptr_t SendMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  std::optional<std::intptr_t> SendMessageTimeoutA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam,
+                                                   std::intptr_t lParam, int timeoutMs) override;
   bool PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool ShowWindow(wsys::Hwnd window, int command) override;
   bool ReleaseCapture() override;
@@ -140,6 +149,7 @@ class SimDesktop final : public wsys::WindowSystem, public toolkit::ExternalWorl
     std::string name;
     SimProcess* behaviour = nullptr;
     std::deque<Posted> queue;
+    bool hung = false;
   };
 
   Window* Live(wsys::Hwnd window);
@@ -159,6 +169,7 @@ class SimDesktop final : public wsys::WindowSystem, public toolkit::ExternalWorl
   std::vector<Process> processes_;    // process id = index + 1
   std::function<std::int64_t()> clock_;
   std::function<void(std::int64_t)> runObserver_;
+  std::function<void(std::int64_t)> blockedWait_;
   std::int64_t lastRunAt_ = 0;
   std::uint64_t runsBegun_ = 0;
   int releaseCaptureCalls_ = 0;

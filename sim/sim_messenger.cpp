@@ -74,6 +74,21 @@ void SimMessenger::Quit() {
   boxes_.clear();
 }
 
+void SimMessenger::Hang() {
+  if (desktop_ && !quit_) desktop_->SetHung(process_, true);
+}
+
+wsys::Hwnd SimMessenger::ShowStatusBox() {
+  if (!desktop_ || quit_) return 0;
+  const wsys::Hwnd box = desktop_->AddWindow({.owner = process_,
+                                              .className = std::string(automation::kDialogClass),
+                                              .text = std::string(automation::kStatusTitle),
+                                              .name = "statusBox"});
+  desktop_->AddWindow(
+      {.owner = process_, .parent = box, .className = "Static", .text = "You are signed on.", .name = "statusText"});
+  return box;
+}
+
 void SimMessenger::OnMessage(SimDesktop& /*desktop*/, wsys::Hwnd target, unsigned message, std::uintptr_t wParam,
                              std::intptr_t /*lParam*/) {
   if (quit_) return;

@@ -33,6 +33,10 @@ class SimMessenger final : public SimProcess {
   void Start(SimDesktop& desktop);
   // Every window of the messenger goes; nothing it had planned happens.
   void Quit();
+  // The messenger stops handling messages for good (its windows stay).
+  void Hang();
+  // Shows a "Status" box, as the messenger does now and then on its own.
+  wsys::Hwnd ShowStatusBox();
 
   // The messenger's rule for a submitted form.
   static bool Accepts(std::string_view screenName, std::string_view form);
@@ -40,6 +44,7 @@ class SimMessenger final : public SimProcess {
   // --- observation ---
   wsys::ProcessId Process() const { return process_; }
   bool HasQuit() const { return quit_; }
+  bool Hung() const { return desktop_ && desktop_->IsHung(process_); }
   const std::string& DisplayForm() const { return displayForm_; }
   wsys::Hwnd BuddyList() const { return Open(buddyList_); }
   wsys::Hwnd Dialog() const { return Open(dialog_); }

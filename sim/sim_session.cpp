@@ -10,6 +10,7 @@ Session::Session()
   backend.SetWorld(&desktop);
   desktop.SetClock([this] { return backend.NowMs(); });
   desktop.SetRunObserver([this](std::int64_t) { recorder.Note("pump"); });
+  desktop.SetBlockedWait([this](std::int64_t ms) { backend.AdvanceClock(ms); });
 }
 
 void Session::StartMessenger(MessengerScript script) {

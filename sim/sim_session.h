@@ -1,7 +1,8 @@
 // The program's automation against the simulated desktop, wired once for
 // tests, the demo and the benchmarks: the
-// headless toolkit pumps the desktop and lends it its clock, the main window
-// holds the playback controls, and every window-system call passes through a
+// headless toolkit pumps the desktop and lends it its clock, a timer and a
+// label stand for the playback state a transaction reads and ends, and every
+// window-system call passes through a
 // recorder that writes lines only once a test asks for them.
 //
 //   struct MyTest : ::testing::Test, sim::Session {};
@@ -25,7 +26,8 @@
 #include "sim/sim_messenger.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless_backend.h"
-#include "ui/main/form1.h"
+#include "toolkit/label.h"
+#include "toolkit/timer.h"
 
 namespace sim {
 
@@ -39,10 +41,11 @@ struct Session {
   sim::SimDesktop desktop;
   sim::SimMessenger messenger;  // set messenger.Script() before StartMessenger
   sim::ForeignProgram other{desktop, "other"};
-  ui::Form1 form1{app};
+  toolkit::Timer playbackTimer{app, "playbackTimer", 1000, false};  // enabled means playing
+  toolkit::Label startStopButton{"startStopButton", "Start", 0xFFFFFF, "Start the animation."};
   sim::RecordingWindowSystem recorder;
   automation::MessengerWindows windows{recorder};
-  automation::FormatTransaction transaction{windows, app, {form1.Timer1, form1.Command1}};
+  automation::FormatTransaction transaction{windows, app, {playbackTimer, startStopButton}};
 
   void StartMessenger() { messenger.Start(desktop); }
   void StartMessenger(sim::MessengerScript script);

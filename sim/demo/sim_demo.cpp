@@ -5,6 +5,7 @@
 // messenger that stops answering.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "animation/frame_generators.h"
 #include "automation/screen_name_reader.h"
@@ -41,11 +42,11 @@ int main() {
               automation::GetScreenName(session.windows, -1).c_str(),
               automation::GetScreenName(session.windows, 0).c_str());
 
-  session.form1.Text1.SetText(automation::GetScreenName(session.windows, 0));
+  const std::string name = automation::GetScreenName(session.windows, 0);
   for (const int number : {1, 3, 10}) {
-    animation::BuildAnimation(session.form1, number);
-    std::printf("Animation %d, %d frames:\n", number, session.form1.Combo1.ListCount());
-    for (int i = 0; i < session.form1.Combo1.ListCount(); ++i) Apply(session, session.form1.Combo1.List(i));
+    const std::vector<std::string> frames = animation::BuiltInFrames(number, name);
+    std::printf("Animation %d, %zu frames:\n", number, frames.size());
+    for (const std::string& frame : frames) Apply(session, frame);
   }
 
   std::printf("\nA frame the messenger refuses (not the same name):\n");

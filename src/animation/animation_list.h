@@ -1,11 +1,11 @@
-// The animation list (Combo2): the ten built-in animations, then the custom
-// ones; selecting an entry rebuilds the frames list (Combo1) for it.
+// The animation list: the ten built-in animations, then the custom
+// ones; selecting an entry rebuilds the frames list for it.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-#include "ui/main/form1.h"
+#include "ui/main/main_form.h"
 
 namespace animation {
 
@@ -22,15 +22,15 @@ inline constexpr std::string_view kTooLongText =
 inline constexpr std::string_view kTooLongTitle = "Your screen name is too long!";
 
 // Replaces the entries: "Animation 1" to "Animation 10", then one entry per
-// file of File1, its name without ".faf". Selects nothing; pumps nothing.
-void FillAnimationList(ui::Form1& form1);
+// file of the custom-files list, its name without ".faf". Selects nothing; pumps nothing.
+void FillAnimationList(ui::MainForm& mainForm);
 
-// The handler of Combo2's Click and Change: builds or loads the selected
+// The handler of the animation list's Click and Change: builds or loads the selected
 // animation, selects frame 0 and applies the frame-length check. An empty
 // frames list is left with nothing selected.
-void SelectAnimation(ui::Form1& form1);
+void SelectAnimation(ui::MainForm& mainForm);
 
-// Makes SelectAnimation the handler of Combo2's Click and Change events.
-void WireAnimationList(ui::Form1& form1);
+// Makes SelectAnimation the handler of the animation list's Click and Change events.
+void WireAnimationList(ui::MainForm& mainForm);
 
 }  // namespace animation

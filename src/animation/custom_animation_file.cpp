@@ -133,14 +133,14 @@ std::string UnreadableText(std::string_view name) {
   return message;
 }
 
-void LoadCustomAnimation(ui::Form1& form1, std::string_view name) {
-  form1.Combo1.Clear();
-  const std::optional<std::string> bytes = ReadFileBytes(CustomAnimationPath(form1.App(), name));
+void LoadCustomAnimation(ui::MainForm& mainForm, std::string_view name) {
+  mainForm.framesList.Clear();
+  const std::optional<std::string> bytes = ReadFileBytes(CustomAnimationPath(mainForm.App(), name));
   if (!bytes) {
-    form1.App().MsgBox(UnreadableText(name), toolkit::MsgBoxIcon::Critical, kUnreadableTitle);
+    mainForm.App().MsgBox(UnreadableText(name), toolkit::MsgBoxIcon::Critical, kUnreadableTitle);
     return;
   }
-  for (std::string& frame : DecodeCustomAnimation(*bytes)) form1.Combo1.AddItem(std::move(frame));
+  for (std::string& frame : DecodeCustomAnimation(*bytes)) mainForm.framesList.AddItem(std::move(frame));
 }
 
 }  // namespace animation

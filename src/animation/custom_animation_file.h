@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "toolkit/application.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_form.h"
 
 namespace animation {
 
@@ -62,6 +62,6 @@ std::string UnreadableText(std::string_view name);
 // Replaces the frames list with the frames of the named custom animation.
 // Pumps no events and selects no frame. A file that cannot be read leaves
 // the list empty and tells the user.
-void LoadCustomAnimation(ui::Form1& form1, std::string_view name);
+void LoadCustomAnimation(ui::MainForm& mainForm, std::string_view name);
 
 }  // namespace animation

@@ -94,28 +94,28 @@ std::vector<std::string> BuiltInFrames(int number, std::string_view boxText) {
 
 bool PumpsAfterEachFrame(int number) { return number != 4 && number != 10; }
 
-void BuildAnimation(ui::Form1& form1, int number) {
+void BuildAnimation(ui::MainForm& mainForm, int number) {
   if (number < 1 || number > kBuiltInAnimationCount) return;
-  form1.Combo1.Clear();
+  mainForm.framesList.Clear();
   // The box is read once: a handler that edits it inside a pump does not
   // change the rest of this run.
-  const std::vector<std::string> frames = BuiltInFrames(number, form1.Text1.Text());
+  const std::vector<std::string> frames = BuiltInFrames(number, mainForm.screenNameBox.Text());
   const bool pump = PumpsAfterEachFrame(number);
   for (const std::string& frame : frames) {
-    form1.Combo1.AddItem(frame);
-    if (pump) form1.App().DoEvents();
+    mainForm.framesList.AddItem(frame);
+    if (pump) mainForm.App().DoEvents();
   }
 }
 
-void BuildAnimation1(ui::Form1& form1) { BuildAnimation(form1, 1); }
-void BuildAnimation2(ui::Form1& form1) { BuildAnimation(form1, 2); }
-void BuildAnimation3(ui::Form1& form1) { BuildAnimation(form1, 3); }
-void BuildAnimation4(ui::Form1& form1) { BuildAnimation(form1, 4); }
-void BuildAnimation5(ui::Form1& form1) { BuildAnimation(form1, 5); }
-void BuildAnimation6(ui::Form1& form1) { BuildAnimation(form1, 6); }
-void BuildAnimation7(ui::Form1& form1) { BuildAnimation(form1, 7); }
-void BuildAnimation8(ui::Form1& form1) { BuildAnimation(form1, 8); }
-void BuildAnimation9(ui::Form1& form1) { BuildAnimation(form1, 9); }
-void BuildAnimation10(ui::Form1& form1) { BuildAnimation(form1, 10); }
+void BuildAnimation1(ui::MainForm& mainForm) { BuildAnimation(mainForm, 1); }
+void BuildAnimation2(ui::MainForm& mainForm) { BuildAnimation(mainForm, 2); }
+void BuildAnimation3(ui::MainForm& mainForm) { BuildAnimation(mainForm, 3); }
+void BuildAnimation4(ui::MainForm& mainForm) { BuildAnimation(mainForm, 4); }
+void BuildAnimation5(ui::MainForm& mainForm) { BuildAnimation(mainForm, 5); }
+void BuildAnimation6(ui::MainForm& mainForm) { BuildAnimation(mainForm, 6); }
+void BuildAnimation7(ui::MainForm& mainForm) { BuildAnimation(mainForm, 7); }
+void BuildAnimation8(ui::MainForm& mainForm) { BuildAnimation(mainForm, 8); }
+void BuildAnimation9(ui::MainForm& mainForm) { BuildAnimation(mainForm, 9); }
+void BuildAnimation10(ui::MainForm& mainForm) { BuildAnimation(mainForm, 10); }
 
 }  // namespace animation

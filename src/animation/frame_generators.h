@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/main/form1.h"
+#include "ui/main/main_form.h"
 
 namespace animation {
 
@@ -22,18 +22,18 @@ std::vector<std::string> BuiltInFrames(int number, std::string_view boxText);
 // append all their frames in one go.
 bool PumpsAfterEachFrame(int number);
 
-void BuildAnimation1(ui::Form1& form1);
-void BuildAnimation2(ui::Form1& form1);
-void BuildAnimation3(ui::Form1& form1);
-void BuildAnimation4(ui::Form1& form1);
-void BuildAnimation5(ui::Form1& form1);
-void BuildAnimation6(ui::Form1& form1);
-void BuildAnimation7(ui::Form1& form1);
-void BuildAnimation8(ui::Form1& form1);
-void BuildAnimation9(ui::Form1& form1);
-void BuildAnimation10(ui::Form1& form1);
+void BuildAnimation1(ui::MainForm& mainForm);
+void BuildAnimation2(ui::MainForm& mainForm);
+void BuildAnimation3(ui::MainForm& mainForm);
+void BuildAnimation4(ui::MainForm& mainForm);
+void BuildAnimation5(ui::MainForm& mainForm);
+void BuildAnimation6(ui::MainForm& mainForm);
+void BuildAnimation7(ui::MainForm& mainForm);
+void BuildAnimation8(ui::MainForm& mainForm);
+void BuildAnimation9(ui::MainForm& mainForm);
+void BuildAnimation10(ui::MainForm& mainForm);
 
 // Runs BuildAnimation<number>; does nothing for a number outside 1 to 10.
-void BuildAnimation(ui::Form1& form1, int number);
+void BuildAnimation(ui::MainForm& mainForm, int number);
 
 }  // namespace animation

@@ -26,8 +26,8 @@ std::string_view BadNameText(NameFault fault) {
   return {};
 }
 
-void SaveCustomAnimation(ui::Form1& form1, ui::Form3& form3) {
-  toolkit::Application& app = form1.App();
+void SaveCustomAnimation(ui::MainForm& mainForm, ui::EditorForm& editorForm) {
+  toolkit::Application& app = mainForm.App();
   const std::string name = app.InputBox(kSavePrompt, kSaveTitle, "");
   // Cancel, nothing typed or only spaces: no effect and no message.
   if (text::RemoveSpaces(name).empty()) return;
@@ -36,7 +36,7 @@ void SaveCustomAnimation(ui::Form1& form1, ui::Form3& form3) {
     return;
   }
 
-  std::string copy = form3.Text1.Text();
+  std::string copy = editorForm.framesText.Text();
   if (!copy.ends_with("\r\n")) copy += "\r\n";
   std::vector<std::string> frames;
   for (std::size_t start = 0; start < copy.size();) {
@@ -53,7 +53,7 @@ void SaveCustomAnimation(ui::Form1& form1, ui::Form3& form3) {
     app.MsgBox(kSaveFailedText, toolkit::MsgBoxIcon::Critical, kSaveTitle);
     return;
   }
-  form1.Combo2.AddItem(name);
+  mainForm.animationList.AddItem(name);
 }
 
 }  // namespace animation

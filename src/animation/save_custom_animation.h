@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "animation/custom_animation_file.h"
-#include "ui/dialogs/form3.h"
-#include "ui/main/form1.h"
+#include "ui/dialogs/editor_form.h"
+#include "ui/main/main_form.h"
 
 namespace animation {
 
@@ -21,6 +21,6 @@ inline constexpr std::string_view kSaveFailedText =
 // What the user is told when the typed name cannot be a file name.
 std::string_view BadNameText(NameFault fault);
 
-void SaveCustomAnimation(ui::Form1& form1, ui::Form3& form3);
+void SaveCustomAnimation(ui::MainForm& mainForm, ui::EditorForm& editorForm);
 
 }  // namespace animation

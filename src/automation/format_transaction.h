@@ -41,15 +41,20 @@ inline constexpr std::string_view kNoAnswerStoppedText =
 inline constexpr std::string_view kNoAnswerTitle = "AIM did not answer";
 inline constexpr std::string_view kStoppedByFaultCaption = "[Start]";
 
+// How long the program, when it ends in the middle of a transaction, goes on
+// closing what the transaction opened in the messenger.
+inline constexpr int kCloseOnEndBoundMs = 1000;
+
 // The main window's playback state that a transaction reads and ends.
 struct PlaybackControls {
-  toolkit::Timer& Timer1;    // enabled means playing
-  toolkit::Label& Command1;  // Start/Stop label button
+  toolkit::Timer& playbackTimer;     // enabled means playing
+  toolkit::Label& startStopButton;  // its caption shows a stop by a fault
 };
 
-// The four actions on the dialog.
-void OpenFormatDialog(const MessengerWindows& messenger);
-void SetFormatText(const MessengerWindows& messenger, std::string_view text);
+// The four actions on the dialog. The two sends return false when the
+// messenger did not handle them in time (a hung messenger).
+bool OpenFormatDialog(const MessengerWindows& messenger);
+bool SetFormatText(const MessengerWindows& messenger, std::string_view text);
 void SubmitFormatDialog(const MessengerWindows& messenger);
 void DismissFormatDialog(const MessengerWindows& messenger);
 
@@ -65,6 +70,12 @@ class FormatTransaction {
   // A transaction is under way; playback ticks skip their frame meanwhile.
   bool Running() const { return running_; }
 
+  // The program is ending in the middle of a transaction: presses the answer
+  // boxes and dismisses the dialog until none is left or kCloseOnEndBoundMs
+  // have passed, running none of the program's handlers meanwhile, so the
+  // messenger is not left with a dialog the concealment has hidden.
+  void CloseWhatItOpened();
+
  private:
   enum class Outcome { Accepted, Refused, NoAnswer };
 
@@ -72,7 +83,7 @@ class FormatTransaction {
   template <typename Pass>
   bool Wait(Pass pass);
   bool CloseBox(std::string_view title);
-  void Abandon();
+  bool Abandon();
   void ReportRefusal();
   void ReportNoAnswer();
   bool StopPlaybackAfterFault();

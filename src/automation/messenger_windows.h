@@ -1,8 +1,9 @@
 // The messenger's windows as the automation addresses them: the class and
-// title names, the menu path to the format command, and the look-ups that
-// keep to the messenger's own process.
+// title names, the menu path to the format command, and the look-ups and
+// actions, all of which keep to the messenger's own process.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,29 +25,64 @@ inline constexpr int kFormatMenuPosition = 0;
 inline constexpr int kFormatSubmenuPosition = 4;
 inline constexpr int kFormatCommandPosition = 2;
 
+// How long a message sent to the messenger may take before the messenger is
+// taken as not answering (a hung messenger must not freeze the program).
+inline constexpr int kMessengerSendTimeoutMs = 5000;
+
+// A window of the messenger's process, or none. Only MessengerWindows makes
+// one, from a look-up that kept to that process, so the automation cannot
+// write into, press or hide another program's window.
+class MessengerWindow {
+ public:
+  MessengerWindow() = default;
+  explicit operator bool() const { return handle_ != 0; }
+  wsys::Hwnd Handle() const { return handle_; }
+  bool operator==(const MessengerWindow&) const = default;
+
+ private:
+  friend class MessengerWindows;
+  explicit MessengerWindow(wsys::Hwnd handle) : handle_(handle) {}
+  wsys::Hwnd handle_ = 0;
+};
+
 class MessengerWindows {
  public:
   explicit MessengerWindows(wsys::WindowSystem& windows) : windows_(windows) {}
 
-  wsys::WindowSystem& Windows() const { return windows_; }
+  // The buddy-list window, hidden or not; none when the messenger is not
+  // running. Its process is the messenger's.
+  MessengerWindow BuddyList() const;
 
-  // The buddy-list window, hidden or not; 0 when the messenger is not running.
-  wsys::Hwnd BuddyList() const { return windows_.FindWindowA(kBuddyListClass, std::nullopt); }
+  // The window's title; empty for none.
+  std::string Title(MessengerWindow window) const;
 
   // The first top-level dialog-class window with this title that belongs to
   // the messenger's process; another program's windows are passed over.
-  wsys::Hwnd FindDialog(std::string_view title) const;
+  MessengerWindow FindDialog(std::string_view title) const;
 
-  // The first child of `box` of class Button; 0 if none.
-  wsys::Hwnd FirstButton(wsys::Hwnd box) const;
+  // The next child of `parent` of this class after `after` (none: from the first).
+  MessengerWindow Child(MessengerWindow parent, std::string_view className, MessengerWindow after = {}) const;
+  MessengerWindow FirstButton(MessengerWindow box) const { return Child(box, kButtonClass); }
+
+  // The identifier at the format command's place in the buddy list's menu;
+  // -1 when there is no such item.
+  int FormatCommandId(MessengerWindow buddyList) const;
+
+  // The two sends of a transaction. Each returns false when the messenger
+  // did not handle the message within kMessengerSendTimeoutMs (or is hung).
+  bool SendCommand(MessengerWindow buddyList, int commandId) const;
+  bool SetText(MessengerWindow field, std::string_view text) const;
 
   // A click on a button: mouse down and up at its point (0, 0), posted.
-  void Press(wsys::Hwnd button) const;
-
+  void Press(MessengerWindow button) const;
   // Presses the first button of `box`; false when there was nothing to press.
-  bool PressFirstButton(wsys::Hwnd box) const;
+  bool PressFirstButton(MessengerWindow box) const;
+
+  void Hide(MessengerWindow window) const;
 
  private:
+  MessengerWindow Owned(wsys::Hwnd window, wsys::ProcessId messenger) const;
+
   wsys::WindowSystem& windows_;
 };
 

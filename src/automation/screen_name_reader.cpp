@@ -5,10 +5,7 @@
 namespace automation {
 
 std::string GetScreenName(const MessengerWindows& messenger, int flag) {
-  wsys::WindowSystem& windows = messenger.Windows();
-  const wsys::Hwnd buddyList = messenger.BuddyList();
-  const int length = windows.GetWindowTextLengthA(buddyList);
-  std::string title = windows.GetWindowTextA(buddyList, length + 1);
+  const std::string title = messenger.Title(messenger.BuddyList());
 
   const std::size_t apostrophe = title.find('\'');
   if (apostrophe == std::string::npos) return {};
@@ -16,7 +13,7 @@ std::string GetScreenName(const MessengerWindows& messenger, int flag) {
   return flag == 0 ? text::Normalise(name) : name;
 }
 
-wsys::Hwnd FindFormatDialog(const MessengerWindows& messenger) {
+MessengerWindow FindFormatDialog(const MessengerWindows& messenger) {
   return messenger.FindDialog(kFormatDialogTitle);
 }
 

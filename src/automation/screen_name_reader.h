@@ -15,6 +15,6 @@ namespace automation {
 std::string GetScreenName(const MessengerWindows& messenger, int flag);
 
 // The messenger's Format Screen Name dialog, hidden or not; 0 when not open.
-wsys::Hwnd FindFormatDialog(const MessengerWindows& messenger);
+MessengerWindow FindFormatDialog(const MessengerWindows& messenger);
 
 }  // namespace automation

@@ -58,6 +58,11 @@ class WindowSystem {
   virtual std::intptr_t SendMessageA(Hwnd window, unsigned message, std::uintptr_t wParam,
                                      std::intptr_t lParam) = 0;
 
+  // As SendMessageA, but gives up once `timeoutMs` have passed, or at once
+  // when the target's thread counts as hung; nullopt then.
+  virtual std::optional<std::intptr_t> SendMessageTimeoutA(Hwnd window, unsigned message, std::uintptr_t wParam,
+                                                           std::intptr_t lParam, int timeoutMs) = 0;
+
   // Queues the message for the window's own thread; does not wait.
   virtual bool PostMessageA(Hwnd window, unsigned message, std::uintptr_t wParam,
                             std::intptr_t lParam) = 0;

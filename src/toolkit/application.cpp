@@ -2,9 +2,21 @@
 
 #include <algorithm>
 
+#include "toolkit/form.h"
 #include "toolkit/timer.h"
 
 namespace toolkit {
+
+Application::Application(ToolkitBackend& backend) : backend_(backend) { backend_.SetTimerHost(this); }
+
+Application::~Application() {
+  retired_.clear();
+  backend_.SetTimerHost(nullptr);
+}
+
+void Application::Retire(std::unique_ptr<Form> form) {
+  if (form) retired_.push_back(std::move(form));
+}
 
 void Application::DoEvents() {
   backend_.DispatchPendingInput();
@@ -33,23 +45,37 @@ std::int64_t Application::UntilNextTimer() const {
   std::int64_t best = -1;
   const std::int64_t now = Now();
   for (const Timer* timer : timers_) {
-    if (!timer->enabled_ || timer->interval_ <= 0 || timer->running_) continue;
+    if (!timer->Ticking() || timer->running_) continue;
     const std::int64_t wait = std::max<std::int64_t>(0, timer->due_ - now);
     if (best < 0 || wait < best) best = wait;
   }
   return best;
 }
 
+// No handler is on the stack here, so retired forms can go.
+void Application::Turn(std::int64_t maxWaitMs) {
+  retired_.clear();
+  DoEvents();
+  std::int64_t wait = UntilNextTimer();
+  if (wait < 0 || wait > maxWaitMs) wait = maxWaitMs;
+  if (wait <= 0) wait = 1;
+  WaitForEvents(static_cast<int>(std::min<std::int64_t>(wait, 1000)));
+}
+
 void Application::RunFor(std::int64_t ms) {
   const std::int64_t end = Now() + ms;
   for (;;) {
-    DoEvents();
     const std::int64_t left = end - Now();
-    if (left <= 0) return;
-    std::int64_t wait = UntilNextTimer();
-    if (wait <= 0 || wait > left) wait = wait == 0 ? 1 : left;
-    WaitForEvents(static_cast<int>(std::min<std::int64_t>(wait, 1000)));
+    if (left <= 0) {
+      DoEvents();
+      return;
+    }
+    Turn(left);
   }
+}
+
+void Application::Run() {
+  for (;;) Turn(1000);
 }
 
 }  // namespace toolkit

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +15,13 @@
 
 namespace toolkit {
 
+class Form;
 class Timer;
 
-class Application {
+class Application final : public TimerHost {
  public:
-  explicit Application(ToolkitBackend& backend) : backend_(backend) {}
+  explicit Application(ToolkitBackend& backend);
+  ~Application() override;
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
@@ -36,6 +39,9 @@ class Application {
   // The main loop for `ms` milliseconds: pumps, and between pumps waits
   // until the next timer is due.
   void RunFor(std::int64_t ms);
+
+  // The main loop until the program ends (End throws ProgramEnded out of it).
+  [[noreturn]] void Run();
 
   void MsgBox(std::string_view text, MsgBoxIcon icon, std::string_view title) {
     backend_.ShowMessageBox(text, icon, title);
@@ -57,16 +63,26 @@ class Application {
 
   // Milliseconds until the next enabled timer is due (0 if one is due now);
   // -1 when no timer is enabled.
-  std::int64_t UntilNextTimer() const;
+  std::int64_t UntilNextTimer() const override;
+
+  // Raises the event of each due timer once (also from a modal box's loop).
+  void RunDueTimers() override;
+
+  // Takes an unloaded form out of use. Its handlers may still be on the
+  // stack (a pump inside one of them can unload it and show a new one), so
+  // it is destroyed only when the main loop comes round again.
+  void Retire(std::unique_ptr<Form> form);
 
  private:
   friend class Timer;
   void RegisterTimer(Timer* timer) { timers_.push_back(timer); }
   void UnregisterTimer(Timer* timer);
-  void RunDueTimers();
+  // One turn of the main loop, `maxWaitMs` at most.
+  void Turn(std::int64_t maxWaitMs);
 
   ToolkitBackend& backend_;
   std::vector<Timer*> timers_;
+  std::vector<std::unique_ptr<Form>> retired_;  // after timers_: their timers unregister first
 };
 
 }  // namespace toolkit

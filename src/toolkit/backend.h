@@ -11,6 +11,20 @@ namespace toolkit {
 
 class Form;
 
+// What keeps running while a modal box is open: the program's timers. The
+// application gives itself to its backend, whose modal loops call it.
+class TimerHost {
+ public:
+  virtual ~TimerHost() = default;
+  virtual void RunDueTimers() = 0;
+  // Milliseconds until the next timer is due (0: one is due now); -1 for none.
+  virtual std::int64_t UntilNextTimer() const = 0;
+};
+
+// Thrown when the program ends, so that nothing of it runs afterwards; the
+// entry function (or a test that drove the program) catches it.
+struct ProgramEnded {};
+
 enum class MsgBoxIcon { Critical = 16, Exclamation = 48, Information = 64 };
 
 // What a form's backend is told so that it can create, show, hide or
@@ -39,10 +53,21 @@ class ToolkitBackend {
   // The folder of the running program.
   virtual std::string ProgramFolder() = 0;
 
-  // Closes every window at once; no further handler runs.
+  // Closes every window at once; no further handler runs. Returns by
+  // throwing ProgramEnded, which the program's entry function catches.
   [[noreturn]] virtual void EndProgram() = 0;
 
+  // Waits up to `maxMs` while the other programs on the desktop work,
+  // dispatching nothing of this program's: for the last clean-up before
+  // the program ends, when none of its handlers may run any more.
+  virtual void LetOthersRun(int maxMs) = 0;
+
   virtual void OnFormEvent(Form& /*form*/, FormEvent /*event*/) {}
+
+  void SetTimerHost(TimerHost* host) { timerHost_ = host; }
+
+ protected:
+  TimerHost* timerHost_ = nullptr;
 };
 
 }  // namespace toolkit

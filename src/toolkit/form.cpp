@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/application.h"
+#include "toolkit/timer.h"
 
 namespace toolkit {
 
@@ -12,6 +13,7 @@ void Form::SetCaption(std::string caption) {
 void Form::Show() {
   if (!loaded_) {
     loaded_ = true;
+    for (Timer* timer : timers_) timer->Restart();
     app_.Backend().OnFormEvent(*this, FormEvent::Loaded);
     if (onLoad) onLoad();
   }

@@ -13,6 +13,7 @@
 namespace toolkit {
 
 class Application;
+class Timer;
 
 class Form {
  public:
@@ -50,6 +51,9 @@ class Form {
   void Register(std::initializer_list<Control*> controls) { controls_.insert(controls_.end(), controls); }
 
  private:
+  friend class Timer;
+  void AddTimer(Timer* timer) { timers_.push_back(timer); }
+
   Application& app_;
   std::string name_;
   std::string caption_;
@@ -57,6 +61,7 @@ class Form {
   bool visible_ = false;
   std::uintptr_t nativeHandle_ = 0;
   std::vector<Control*> controls_;
+  std::vector<Timer*> timers_;
 };
 
 }  // namespace toolkit

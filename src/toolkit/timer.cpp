@@ -1,6 +1,7 @@
 #include "toolkit/timer.h"
 
 #include "toolkit/application.h"
+#include "toolkit/form.h"
 
 namespace toolkit {
 
@@ -10,7 +11,17 @@ Timer::Timer(Application& app, std::string name, int intervalMs, bool enabled)
   app_.RegisterTimer(this);
 }
 
+Timer::Timer(Form& owner, std::string name, int intervalMs, bool enabled)
+    : Timer(owner.App(), std::move(name), intervalMs, enabled) {
+  owner_ = &owner;
+  owner.AddTimer(this);
+}
+
 Timer::~Timer() { app_.UnregisterTimer(this); }
+
+bool Timer::Ticking() const { return enabled_ && interval_ > 0 && (!owner_ || owner_->Loaded()); }
+
+void Timer::Restart() { due_ = app_.Now() + interval_; }
 
 void Timer::SetInterval(int intervalMs) {
   interval_ = intervalMs;

@@ -11,10 +11,15 @@
 namespace toolkit {
 
 class Application;
+class Form;
 
 class Timer {
  public:
+  // A timer of the program as a whole.
   Timer(Application& app, std::string name, int intervalMs, bool enabled);
+  // A timer placed on a form: it ticks only while the form is loaded, and
+  // its count starts afresh when the form is created.
+  Timer(Form& owner, std::string name, int intervalMs, bool enabled);
   ~Timer();
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
@@ -34,11 +39,15 @@ class Timer {
 
  private:
   friend class Application;
-  bool IsDue(std::int64_t now) const { return enabled_ && interval_ > 0 && !running_ && now >= due_; }
+  friend class Form;
+  bool Ticking() const;
+  bool IsDue(std::int64_t now) const { return Ticking() && !running_ && now >= due_; }
+  void Restart();
   void Fire();
 
   std::string name_;
   Application& app_;
+  const Form* owner_ = nullptr;
   int interval_;
   bool enabled_;
   bool running_ = false;  // its event is running; it does not begin again meanwhile

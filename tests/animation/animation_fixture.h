@@ -20,8 +20,8 @@
 
 #include "toolkit/application.h"
 #include "toolkit/headless/headless_backend.h"
-#include "ui/dialogs/form3.h"
-#include "ui/main/form1.h"
+#include "ui/dialogs/editor_form.h"
+#include "ui/main/main_form.h"
 
 namespace animation_test {
 
@@ -89,15 +89,15 @@ class AnimationTest : public ::testing::Test {
   }
 
   // The frames list as a plain vector, for comparisons.
-  std::vector<std::string> Frames() const { return form1.Combo1.Items(); }
-  std::vector<std::string> AnimationList() const { return form1.Combo2.Items(); }
+  std::vector<std::string> Frames() const { return mainForm.framesList.Items(); }
+  std::vector<std::string> AnimationList() const { return mainForm.animationList.Items(); }
 
   TempFolder folder;
   PumpHook hook;
   toolkit::HeadlessBackend backend;
   toolkit::Application app{backend};
-  ui::Form1 form1{app};
-  ui::Form3 form3{app};
+  ui::MainForm mainForm{app};
+  ui::EditorForm editorForm{app};
 };
 
 using FrameList = std::vector<std::string>;

@@ -27,24 +27,24 @@ const HeadlessBackend::MessageBoxRecord kTooLongBox{
 
 class AnimationListTest : public AnimationTest {
  protected:
-  AnimationListTest() { animation::WireAnimationList(form1); }
+  AnimationListTest() { animation::WireAnimationList(mainForm); }
 
   // Start-up's part: list the folder, fill the animation list.
   void ListFolder() {
-    form1.File1.SetPath(folder.Path().string());
-    animation::FillAnimationList(form1);
+    mainForm.customFiles.SetPath(folder.Path().string());
+    animation::FillAnimationList(mainForm);
   }
   void Select(int position, const std::string& name) {
-    form1.Text1.SetText(name);
-    form1.Combo2.SetListIndex(position);
+    mainForm.screenNameBox.SetText(name);
+    mainForm.animationList.SetListIndex(position);
   }
 };
 
 TEST_F(AnimationListTest, BuiltInEntriesOnlyWithoutFiles) {
-  form1.Combo2.AddItem("stale");
+  mainForm.animationList.AddItem("stale");
   ListFolder();
   EXPECT_EQ(AnimationList(), kBuiltInEntries);
-  EXPECT_EQ(form1.Combo2.ListIndex(), -1);
+  EXPECT_EQ(mainForm.animationList.ListIndex(), -1);
   EXPECT_EQ(backend.Pumps(), 0);
 }
 
@@ -55,14 +55,14 @@ TEST_F(AnimationListTest, ListedFilesFollowWithoutTheirExtension) {
   folder.Write("notes.txt", "x\r\n");
   ListFolder();
   std::vector<std::string> expected = kBuiltInEntries;
-  for (int i = 0; i < form1.File1.ListCount(); ++i) {
-    const std::string& file = form1.File1.List(i);
+  for (int i = 0; i < mainForm.customFiles.ListCount(); ++i) {
+    const std::string& file = mainForm.customFiles.List(i);
     expected.push_back(file.substr(0, file.size() - 4));
   }
   EXPECT_EQ(AnimationList(), expected);
   ASSERT_EQ(AnimationList().size(), 13u);
   // Filling again discards what was there.
-  animation::FillAnimationList(form1);
+  animation::FillAnimationList(mainForm);
   EXPECT_EQ(AnimationList(), expected);
 }
 
@@ -70,15 +70,15 @@ TEST_F(AnimationListTest, SavedNameComesAfterTheListedOnes) {
   folder.Write("a.faf", "x\r\n");
   folder.Write("b.faf", "y\r\n");
   ListFolder();
-  form3.Text1.SetText("z");
+  editorForm.framesText.SetText("z");
   backend.QueueInputBoxAnswer("a");
-  animation::SaveCustomAnimation(form1, form3);
+  animation::SaveCustomAnimation(mainForm, editorForm);
   const std::vector<std::string> entries = AnimationList();
   EXPECT_EQ(std::vector<std::string>(entries.begin() + 10, entries.end()),
             (std::vector<std::string>{"a", "b", "a"}));
   // Both entries of the same name load the file saved last.
   for (int position : {10, 12}) {
-    form1.Combo2.SetListIndex(position);
+    mainForm.animationList.SetListIndex(position);
     EXPECT_EQ(Frames(), FrameList{"z"});
   }
 }
@@ -103,7 +103,7 @@ TEST_P(SelectionTable, BuildsSelectsFrameZeroAndChecksLengths) {
   backend.onMessageBox = [&](const auto&) { atMessage = Frames(); };
   Select(c.position, c.name);
   EXPECT_EQ(Frames(), c.frames);
-  EXPECT_EQ(form1.Combo1.ListIndex(), 0);
+  EXPECT_EQ(mainForm.framesList.ListIndex(), 0);
   if (c.tooLong) {
     EXPECT_EQ(backend.MessageBoxes(), std::vector<HeadlessBackend::MessageBoxRecord>{kTooLongBox});
     EXPECT_EQ(atMessage, c.frames);
@@ -158,10 +158,10 @@ TEST_F(AnimationListTest, CustomEntryAlwaysLoadsItsFile) {
   // A long frame without spaces stays long; the others lose their spaces.
   folder.Write("Animation 2.faf", "a b c\r\nabcdefghijklmnop\r\n x \r\n");
   ListFolder();
-  ASSERT_EQ(form1.Combo2.List(10), "Animation 2");
+  ASSERT_EQ(mainForm.animationList.List(10), "Animation 2");
   Select(10, "abcd");
   EXPECT_EQ(Frames(), FrameList({"abc", "abcdefghijklmnop", "x"}));
-  EXPECT_EQ(form1.Combo1.ListIndex(), 0);
+  EXPECT_EQ(mainForm.framesList.ListIndex(), 0);
   EXPECT_EQ(backend.MessageBoxes(), std::vector<HeadlessBackend::MessageBoxRecord>{kTooLongBox});
 }
 
@@ -183,11 +183,11 @@ TEST_F(AnimationListTest, EmptyFramesListSelectsNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    form1.Combo1.AddItem("old frame");
-    form1.Combo1.SetListIndex(0);
+    mainForm.framesList.AddItem("old frame");
+    mainForm.framesList.SetListIndex(0);
     EXPECT_NO_THROW(Select(c.position, c.name));
     EXPECT_TRUE(Frames().empty());
-    EXPECT_EQ(form1.Combo1.ListIndex(), -1);
+    EXPECT_EQ(mainForm.framesList.ListIndex(), -1);
   }
   EXPECT_TRUE(backend.MessageBoxes().empty());
 }
@@ -195,12 +195,12 @@ TEST_F(AnimationListTest, EmptyFramesListSelectsNothing) {
 TEST_F(AnimationListTest, FileRemovedAfterListingIsReportedAndSelectsNothing) {
   folder.Write("gone.faf", "abcd\r\n");
   ListFolder();
-  ASSERT_EQ(form1.Combo2.List(10), "gone");
+  ASSERT_EQ(mainForm.animationList.List(10), "gone");
   fs::remove(folder.Path() / "gone.faf");
-  form1.Combo1.AddItem("old frame");
+  mainForm.framesList.AddItem("old frame");
   EXPECT_NO_THROW(Select(10, "abcd"));
   EXPECT_TRUE(Frames().empty());
-  EXPECT_EQ(form1.Combo1.ListIndex(), -1);
+  EXPECT_EQ(mainForm.framesList.ListIndex(), -1);
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
   EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{animation::UnreadableText("gone"),
                                                                           MsgBoxIcon::Critical, "Custom Animation"}));
@@ -216,9 +216,9 @@ TEST_F(AnimationListTest, CustomFileWithLfLineEndsGivesOneFramePerLine) {
 TEST_F(AnimationListTest, NothingSelectedInTheAnimationListDoesNothing) {
   ListFolder();
   Select(0, "abcd");
-  form1.Combo2.SetListIndex(-1);
+  mainForm.animationList.SetListIndex(-1);
   EXPECT_EQ(Frames(), FrameList({"Abcd", "ABcd", "ABCd", "ABCD"}));
-  EXPECT_EQ(form1.Combo1.ListIndex(), 0);
+  EXPECT_EQ(mainForm.framesList.ListIndex(), 0);
 }
 
 TEST_F(AnimationListTest, SurvivesHandlersThatChangeTheFramesListInsidePumps) {
@@ -229,17 +229,17 @@ TEST_F(AnimationListTest, SurvivesHandlersThatChangeTheFramesListInsidePumps) {
     std::function<void()> act;
   };
   const Case cases[] = {
-      {"frames list emptied during the generator", 3, [&] { form1.Combo1.Clear(); }},
-      {"frames list emptied during the length check", 10, [&] { form1.Combo1.Clear(); }},
-      {"frames list emptied during the rewrite", 18, [&] { form1.Combo1.Clear(); }},
-      {"frame added during the rewrite", 18, [&] { form1.Combo1.AddItem("x y"); }},
-      {"another selection during the generator", 2, [&] { form1.Combo2.SetListIndex(3); }},
-      {"another selection during the length check", 10, [&] { form1.Combo2.SetListIndex(0); }},
-      {"animation list emptied during the generator", 2, [&] { form1.Combo2.Clear(); }},
+      {"frames list emptied during the generator", 3, [&] { mainForm.framesList.Clear(); }},
+      {"frames list emptied during the length check", 10, [&] { mainForm.framesList.Clear(); }},
+      {"frames list emptied during the rewrite", 18, [&] { mainForm.framesList.Clear(); }},
+      {"frame added during the rewrite", 18, [&] { mainForm.framesList.AddItem("x y"); }},
+      {"another selection during the generator", 2, [&] { mainForm.animationList.SetListIndex(3); }},
+      {"another selection during the length check", 10, [&] { mainForm.animationList.SetListIndex(0); }},
+      {"animation list emptied during the generator", 2, [&] { mainForm.animationList.Clear(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    animation::FillAnimationList(form1);
+    animation::FillAnimationList(mainForm);
     int pump = 0;
     hook.onPump = [&] {
       if (++pump == c.atPump) c.act();
@@ -247,8 +247,8 @@ TEST_F(AnimationListTest, SurvivesHandlersThatChangeTheFramesListInsidePumps) {
     // Animation 3 on 9 letters: 8 generator pumps, 8 check pumps, 8 rewrites.
     EXPECT_NO_THROW(Select(2, "abcdefghi"));
     hook.onPump = nullptr;
-    const int count = form1.Combo1.ListCount();
-    EXPECT_TRUE(form1.Combo1.ListIndex() >= -1 && form1.Combo1.ListIndex() < count);
+    const int count = mainForm.framesList.ListCount();
+    EXPECT_TRUE(mainForm.framesList.ListIndex() >= -1 && mainForm.framesList.ListIndex() < count);
   }
 }
 

@@ -148,11 +148,11 @@ TEST_F(WriteFileReplacingTest, FailureLeavesTheOldFileAndNoTemporaryFile) {
 
 TEST_F(AnimationTest, LoadReplacesTheFramesWithoutPumpingOrSelecting) {
   folder.Write("wave.faf", "abcd\r\n\r\n  x  \nABCD");
-  form1.Combo1.AddItem("old");
-  form1.Combo1.SetListIndex(0);
-  animation::LoadCustomAnimation(form1, "wave");
+  mainForm.framesList.AddItem("old");
+  mainForm.framesList.SetListIndex(0);
+  animation::LoadCustomAnimation(mainForm, "wave");
   EXPECT_EQ(Frames(), FrameList({"abcd", "", "  x  ", "ABCD"}));
-  EXPECT_EQ(form1.Combo1.ListIndex(), -1);
+  EXPECT_EQ(mainForm.framesList.ListIndex(), -1);
   EXPECT_EQ(backend.Pumps(), 0);
   EXPECT_TRUE(backend.MessageBoxes().empty());
 }
@@ -160,7 +160,7 @@ TEST_F(AnimationTest, LoadReplacesTheFramesWithoutPumpingOrSelecting) {
 TEST_F(AnimationTest, LoadUsesTheNameWithItsSpaces) {
   folder.Write(" my wave .faf", "x\r\n");
   folder.Write("my wave.faf", "wrong\r\n");
-  animation::LoadCustomAnimation(form1, " my wave ");
+  animation::LoadCustomAnimation(mainForm, " my wave ");
   EXPECT_EQ(Frames(), FrameList({"x"}));
 }
 
@@ -169,8 +169,8 @@ TEST_F(AnimationTest, UnreadableFileLeavesTheFramesListEmptyAndSaysSo) {
   for (const char* name : {"gone", "folder"}) {
     SCOPED_TRACE(name);
     backend.ClearMessageBoxes();
-    form1.Combo1.AddItem("old");
-    animation::LoadCustomAnimation(form1, name);
+    mainForm.framesList.AddItem("old");
+    animation::LoadCustomAnimation(mainForm, name);
     EXPECT_TRUE(Frames().empty());
     ASSERT_EQ(backend.MessageBoxes().size(), 1u);
     EXPECT_EQ(backend.MessageBoxes()[0].text, animation::UnreadableText(name));
@@ -185,7 +185,7 @@ TEST_F(AnimationTest, FileWithoutReadPermissionIsUnreadable) {
   const fs::path file = folder.Path() / "locked.faf";
   fs::permissions(file, fs::perms::none);
   if (std::ifstream(file).is_open()) GTEST_SKIP() << "permission bits do not stop this user (root)";
-  animation::LoadCustomAnimation(form1, "locked");
+  animation::LoadCustomAnimation(mainForm, "locked");
   EXPECT_TRUE(Frames().empty());
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
   EXPECT_EQ(backend.MessageBoxes()[0].text, animation::UnreadableText("locked"));

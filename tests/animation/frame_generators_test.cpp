@@ -115,18 +115,18 @@ class BuildAnimationTest : public AnimationTest,
 
 TEST_P(BuildAnimationTest, ReplacesTheFramesListAndPumpsAsItShould) {
   const int number = GetParam();
-  form1.Text1.SetText("Ab Cd");
-  form1.Combo1.AddItem("old frame");
-  form1.Combo1.SetListIndex(0);
+  mainForm.screenNameBox.SetText("Ab Cd");
+  mainForm.framesList.AddItem("old frame");
+  mainForm.framesList.SetListIndex(0);
 
   // What a handler run inside each pump sees of the frames list.
   std::vector<FrameList> seen;
   hook.onPump = [&] { seen.push_back(Frames()); };
-  animation::BuildAnimation(form1, number);
+  animation::BuildAnimation(mainForm, number);
 
   const FrameList expected = BuiltInFrames(number, "abcd");
   EXPECT_EQ(Frames(), expected);
-  EXPECT_EQ(form1.Combo1.ListIndex(), -1) << "the caller selects the frame";
+  EXPECT_EQ(mainForm.framesList.ListIndex(), -1) << "the caller selects the frame";
   if (number == 4 || number == 10) {
     EXPECT_EQ(backend.Pumps(), 0);
   } else {
@@ -141,31 +141,31 @@ INSTANTIATE_TEST_SUITE_P(EveryGenerator, BuildAnimationTest, ::testing::Range(1,
                          [](const auto& testParam) { return "BuildAnimation" + std::to_string(testParam.param); });
 
 TEST_F(AnimationTest, NamedGeneratorsRunTheirOwnAnimation) {
-  using Build = void (*)(ui::Form1&);
+  using Build = void (*)(ui::MainForm&);
   const Build named[] = {animation::BuildAnimation1, animation::BuildAnimation2, animation::BuildAnimation3,
                          animation::BuildAnimation4, animation::BuildAnimation5, animation::BuildAnimation6,
                          animation::BuildAnimation7, animation::BuildAnimation8, animation::BuildAnimation9,
                          animation::BuildAnimation10};
-  form1.Text1.SetText("abcd");
+  mainForm.screenNameBox.SetText("abcd");
   for (int number = 1; number <= 10; ++number) {
     SCOPED_TRACE(number);
-    named[number - 1](form1);
+    named[number - 1](mainForm);
     EXPECT_EQ(Frames(), BuiltInFrames(number, "abcd"));
   }
 }
 
 TEST_F(AnimationTest, ScreenNameBoxIsReadOnceAtTheStart) {
   // A handler that edits the box between two frames changes nothing of this run.
-  form1.Text1.SetText("abcd");
-  hook.onPump = [&] { form1.Text1.SetText("zz"); };
-  animation::BuildAnimation1(form1);
+  mainForm.screenNameBox.SetText("abcd");
+  hook.onPump = [&] { mainForm.screenNameBox.SetText("zz"); };
+  animation::BuildAnimation1(mainForm);
   EXPECT_EQ(Frames(), FrameList({"Abcd", "ABcd", "ABCd", "ABCD"}));
 }
 
 TEST_F(AnimationTest, EmptyNameLeavesTheFramesListEmpty) {
-  form1.Combo1.AddItem("old frame");
-  form1.Text1.SetText("   ");
-  animation::BuildAnimation3(form1);
+  mainForm.framesList.AddItem("old frame");
+  mainForm.screenNameBox.SetText("   ");
+  animation::BuildAnimation3(mainForm);
   EXPECT_TRUE(Frames().empty());
   EXPECT_EQ(backend.Pumps(), 0);
 }

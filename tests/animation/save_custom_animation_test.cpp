@@ -21,12 +21,12 @@ class SaveTest : public AnimationTest {
  protected:
   void Save(const std::string& answer) {
     backend.QueueInputBoxAnswer(answer);
-    animation::SaveCustomAnimation(form1, form3);
+    animation::SaveCustomAnimation(mainForm, editorForm);
   }
-  SaveTest() { animation::FillAnimationList(form1); }
+  SaveTest() { animation::FillAnimationList(mainForm); }
   // The entries after the ten built-in ones.
   std::vector<std::string> CustomEntries() const {
-    return {form1.Combo2.Items().begin() + 10, form1.Combo2.Items().end()};
+    return {mainForm.animationList.Items().begin() + 10, mainForm.animationList.Items().end()};
   }
 };
 
@@ -49,12 +49,12 @@ TEST_F(SaveTest, WritesTheNonEmptyLinesAndPumpsOncePerLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    form3.Text1.SetText(c.text);
+    editorForm.framesText.SetText(c.text);
     const int pumpsBefore = backend.Pumps();
     Save("wave");
     EXPECT_EQ(folder.Read("wave.faf"), c.bytes);
     EXPECT_EQ(backend.Pumps() - pumpsBefore, c.pumps);
-    EXPECT_EQ(form3.Text1.Text(), c.text) << "the editor's text is not changed";
+    EXPECT_EQ(editorForm.framesText.Text(), c.text) << "the editor's text is not changed";
   }
   EXPECT_EQ(folder.Read("wave.faf").size(), 40005u);
   EXPECT_TRUE(backend.MessageBoxes().empty());
@@ -65,22 +65,22 @@ TEST_F(SaveTest, WritesTheNonEmptyLinesAndPumpsOncePerLine) {
 }
 
 TEST_F(SaveTest, AppendsTheNameAsTypedAndTouchesNothingElse) {
-  form3.Text1.SetText("abcd\r\nABCD");
-  form1.Combo1.AddItem("frame");
-  form1.Combo1.SetListIndex(0);
-  form1.Combo2.SetListIndex(3);
+  editorForm.framesText.SetText("abcd\r\nABCD");
+  mainForm.framesList.AddItem("frame");
+  mainForm.framesList.SetListIndex(0);
+  mainForm.animationList.SetListIndex(3);
   Save(" my  wave ");
   EXPECT_EQ(folder.Read(" my  wave .faf"), "abcd\r\nABCD\r\n");
   EXPECT_EQ(CustomEntries(), std::vector<std::string>{" my  wave "});
   EXPECT_EQ(Frames(), FrameList{"frame"});
-  EXPECT_EQ(form1.Combo1.ListIndex(), 0);
-  EXPECT_EQ(form1.Combo2.ListIndex(), 3);
+  EXPECT_EQ(mainForm.framesList.ListIndex(), 0);
+  EXPECT_EQ(mainForm.animationList.ListIndex(), 3);
 }
 
 TEST_F(SaveTest, SavingTwiceReplacesTheFileAndListsTheNameTwice) {
-  form3.Text1.SetText("first");
+  editorForm.framesText.SetText("first");
   Save("wave");
-  form3.Text1.SetText("second");
+  editorForm.framesText.SetText("second");
   Save("wave");
   EXPECT_EQ(folder.Read("wave.faf"), "second\r\n");
   EXPECT_EQ(CustomEntries(), (std::vector<std::string>{"wave", "wave"}));
@@ -88,9 +88,9 @@ TEST_F(SaveTest, SavingTwiceReplacesTheFileAndListsTheNameTwice) {
 }
 
 TEST_F(SaveTest, CancelOrOnlySpacesDoesNothing) {
-  form3.Text1.SetText("abcd");
+  editorForm.framesText.SetText("abcd");
   for (const char* answer : {"", " ", "     "}) Save(answer);
-  animation::SaveCustomAnimation(form1, form3);  // no answer queued: Cancel
+  animation::SaveCustomAnimation(mainForm, editorForm);  // no answer queued: Cancel
   EXPECT_TRUE(folder.Names().empty());
   EXPECT_TRUE(CustomEntries().empty());
   EXPECT_TRUE(backend.MessageBoxes().empty());
@@ -114,7 +114,7 @@ TEST_F(SaveTest, UnsafeNamesAreRefusedWithTheReason) {
       {"LPT1.wave", animation::NameFault::DeviceName},
       {std::string(300, 'w'), animation::NameFault::TooLong},
   };
-  form3.Text1.SetText("abcd");
+  editorForm.framesText.SetText("abcd");
   for (const Case& c : cases) {
     SCOPED_TRACE("name: " + c.name);
     backend.ClearMessageBoxes();
@@ -140,7 +140,7 @@ TEST_F(SaveTest, BadNameTextsSayWhatIsNotAllowed) {
 
 TEST_F(SaveTest, TheOldFileStaysWholeWhileTheNewOneIsBeingMade) {
   folder.Write("wave.faf", "old\r\n");
-  form3.Text1.SetText("a\r\nb\r\nc");
+  editorForm.framesText.SetText("a\r\nb\r\nc");
   std::vector<std::string> seen;
   hook.onPump = [&] { seen.push_back(folder.Read("wave.faf")); };
   Save("wave");
@@ -153,7 +153,7 @@ class FailedSaveTest : public SaveTest {
  protected:
   void ExpectNothingLost(const fs::path& programFolder) {
     backend.SetProgramFolder(programFolder.string());
-    form3.Text1.SetText("new");
+    editorForm.framesText.SetText("new");
     Save("wave");
     ASSERT_EQ(backend.MessageBoxes().size(), 1u);
     EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{std::string(animation::kSaveFailedText),
@@ -218,7 +218,7 @@ class FileSizeLimit {
 TEST_F(FailedSaveTest, WritingStopsPartWay) {
   folder.Write("wave.faf", "old\r\n");
   backend.SetProgramFolder(folder.Path().string());
-  form3.Text1.SetText(std::string(100000, 'q'));
+  editorForm.framesText.SetText(std::string(100000, 'q'));
   {
     const FileSizeLimit limit(4096);
     Save("wave");
@@ -231,11 +231,11 @@ TEST_F(FailedSaveTest, WritingStopsPartWay) {
 }
 
 TEST_F(SaveTest, SavedEntryLoadsItsFileWhenSelected) {
-  animation::WireAnimationList(form1);
-  form3.Text1.SetText("ab cd\r\nAB CD");
+  animation::WireAnimationList(mainForm);
+  editorForm.framesText.SetText("ab cd\r\nAB CD");
   Save("Animation 2");
-  ASSERT_EQ(form1.Combo2.ListCount(), 11);
-  form1.Combo2.SetListIndex(10);
+  ASSERT_EQ(mainForm.animationList.ListCount(), 11);
+  mainForm.animationList.SetListIndex(10);
   EXPECT_EQ(Frames(), FrameList({"ab cd", "AB CD"}));
 }
 

@@ -37,11 +37,11 @@ Lines Press(const std::string& button) {
 Lines OpenWriteSubmit(const std::string& frame) {
   return Lines{"FindWindowA(_Oscar_BuddyListWin, *) -> buddyList", "GetMenu(buddyList) -> menuBar",
                "GetSubMenu(menuBar, 0) -> menu0", "GetSubMenu(menu0, 4) -> formatSubmenu",
-               "GetMenuItemID(formatSubmenu, 2) -> 4660", "SendMessageA(buddyList, WM_COMMAND, 4660, 0)"} +
+               "GetMenuItemID(formatSubmenu, 2) -> 4660", "SendMessageTimeoutA(buddyList, WM_COMMAND, 4660, 0)"} +
          kPump + FindMessengerDialog("Format Screen Name", "formatDialog") +
          FindMessengerDialog("Format Screen Name", "formatDialog") +
          Lines{"FindWindowExA(formatDialog, 0, Edit, *) -> nameField",
-               "SendMessageA(nameField, WM_SETTEXT, 0, \"" + frame + "\")"} +
+               "SendMessageTimeoutA(nameField, WM_SETTEXT, 0, \"" + frame + "\")"} +
          kPump + FindMessengerDialog("Format Screen Name", "formatDialog") +
          Lines{"FindWindowExA(formatDialog, 0, Button, *) -> okButton"} + Press("okButton");
 }

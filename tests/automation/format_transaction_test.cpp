@@ -18,9 +18,9 @@ using toolkit::MsgBoxIcon;
 struct FormatTransaction : ::testing::Test, test_support::SimFixture {
   // The state the main window is in while an animation plays.
   void Play() {
-    form1.Command1.SetCaption("Stop");
-    form1.Command1.SetToolTipText("Stop the animation.");
-    form1.Timer1.SetEnabled(true);
+    startStopButton.SetCaption("Stop");
+    startStopButton.SetToolTipText("Stop the animation.");
+    playbackTimer.SetEnabled(true);
   }
   void ExpectNoMessengerWindowsLeft() {
     app.RunFor(10);  // lets the messenger take the last presses
@@ -38,8 +38,8 @@ TEST_F(FormatTransaction, AcceptanceClosesTheInformationBoxAndTouchesNothingElse
   EXPECT_EQ(messenger.DisplayForm(), "AB CD");
   EXPECT_TRUE(MessageBoxes().empty());
   EXPECT_GE(messenger.BoxPresses(), 1);
-  EXPECT_TRUE(form1.Timer1.Enabled());
-  EXPECT_EQ(form1.Command1.Caption(), "Stop");
+  EXPECT_TRUE(playbackTimer.Enabled());
+  EXPECT_EQ(startStopButton.Caption(), "Stop");
   EXPECT_FALSE(transaction.Running());
   ExpectNoMessengerWindowsLeft();
 }
@@ -49,7 +49,8 @@ TEST_F(FormatTransaction, WorksWithADialogBuiltAnotherWayAndHiddenWindows) {
   StartMessenger();
   // Hide every window of the messenger as soon as it shows, as the
   // concealment does while an animation plays.
-  form1.Timer3.onTimer = [&] {
+  toolkit::Timer concealTimer(app, "concealTimer", 1, true);
+  concealTimer.onTimer = [&] {
     for (wsys::Hwnd window : desktop.TopLevelWindows(messenger.Process())) desktop.ShowWindow(window, wsys::kSwHide);
   };
 
@@ -79,11 +80,11 @@ TEST_F(FormatTransaction, RefusalClosesBoxAndDialogThenSaysSo) {
     f.messenger.Script().answer = c.answer;
     f.StartMessenger();
     if (c.playing) {
-      f.form1.Command1.SetToolTipText("Stop the animation.");
-      f.form1.Timer1.SetEnabled(true);
+      f.startStopButton.SetToolTipText("Stop the animation.");
+      f.playbackTimer.SetEnabled(true);
     }
     bool timerEnabledDuringBox = true;
-    f.backend.onMessageBox = [&](const auto&) { timerEnabledDuringBox = f.form1.Timer1.Enabled(); };
+    f.backend.onMessageBox = [&](const auto&) { timerEnabledDuringBox = f.playbackTimer.Enabled(); };
 
     f.transaction.ApplyFormat("xyz");
 
@@ -93,8 +94,8 @@ TEST_F(FormatTransaction, RefusalClosesBoxAndDialogThenSaysSo) {
     EXPECT_EQ(box.icon, MsgBoxIcon::Critical);
     EXPECT_EQ(box.title, "Error");
     EXPECT_FALSE(timerEnabledDuringBox);  // stopped before the box shows
-    EXPECT_EQ(f.form1.Command1.Caption(), c.playing ? "[Start]" : "Start");
-    EXPECT_EQ(f.form1.Command1.ToolTipText(), c.playing ? "Stop the animation." : "Start the animation.");
+    EXPECT_EQ(f.startStopButton.Caption(), c.playing ? "[Start]" : "Start");
+    EXPECT_EQ(f.startStopButton.ToolTipText(), c.playing ? "Stop the animation." : "Start the animation.");
     EXPECT_EQ(f.messenger.DisplayForm(), "Ab Cd");
     EXPECT_EQ(f.messenger.Dialog(), 0u);
     EXPECT_EQ(f.messenger.ErrorBox(), 0u);
@@ -108,7 +109,7 @@ TEST_F(FormatTransaction, ADialogAlreadyOpenStillGetsTheCommandAndOneWaitingPass
   transaction.ApplyFormat("AB CD");
 
   EXPECT_EQ(messenger.FormatCommands(), 1);
-  const auto setText = std::find(Calls().begin(), Calls().end(), "SendMessageA(nameField, WM_SETTEXT, 0, \"AB CD\")");
+  const auto setText = std::find(Calls().begin(), Calls().end(), "SendMessageTimeoutA(nameField, WM_SETTEXT, 0, \"AB CD\")");
   ASSERT_NE(setText, Calls().end());
   EXPECT_EQ(std::count(Calls().begin(), setText, "pump"), 1);
   EXPECT_EQ(messenger.DisplayForm(), "AB CD");
@@ -185,7 +186,7 @@ TEST_F(FormatTransaction, EveryWaitIsBoundedAndEndsWithOneClearMessage) {
       test_support::SimFixture f;
       c.script(f.messenger.Script());
       f.StartMessenger();
-      if (playing) f.form1.Timer1.SetEnabled(true);
+      if (playing) f.playbackTimer.SetEnabled(true);
 
       f.transaction.ApplyFormat("AB CD");
       const std::int64_t took = f.app.Now();
@@ -195,8 +196,8 @@ TEST_F(FormatTransaction, EveryWaitIsBoundedAndEndsWithOneClearMessage) {
       EXPECT_EQ(box.text, playing ? automation::kNoAnswerStoppedText : automation::kNoAnswerText);
       EXPECT_EQ(box.title, automation::kNoAnswerTitle);
       EXPECT_EQ(box.icon, MsgBoxIcon::Critical);
-      EXPECT_FALSE(f.form1.Timer1.Enabled());
-      EXPECT_EQ(f.form1.Command1.Caption(), playing ? "[Start]" : "Start");
+      EXPECT_FALSE(f.playbackTimer.Enabled());
+      EXPECT_EQ(f.startStopButton.Caption(), playing ? "[Start]" : "Start");
       EXPECT_FALSE(f.transaction.Running());
       if (c.fullBound) {
         EXPECT_GE(took, kMessengerAnswerTimeoutMs);
@@ -253,7 +254,7 @@ TEST_F(FormatTransaction, ARequestMadeDuringATransactionRunsAfterIt) {
   // The second command goes out only after the first answer box is closed.
   const auto& calls = Calls();
   const auto firstClose = std::find(calls.begin(), calls.end(), "PostMessageA(informationOk, WM_LBUTTONUP)");
-  const auto command = std::string("SendMessageA(buddyList, WM_COMMAND, 4660, 0)");
+  const auto command = std::string("SendMessageTimeoutA(buddyList, WM_COMMAND, 4660, 0)");
   ASSERT_EQ(std::count(calls.begin(), calls.end(), command), 2);
   const auto second = std::find(std::find(calls.begin(), calls.end(), command) + 1, calls.end(), command);
   EXPECT_LT(firstClose, second);

@@ -46,9 +46,9 @@ TEST_F(ScreenNameReader, ReadsTheTextBeforeTheFirstApostrophe) {
 TEST_F(ScreenNameReader, NoMessengerGivesEmptyNamesAndNoDialog) {
   EXPECT_EQ(GetScreenName(windows, -1), "");
   EXPECT_EQ(GetScreenName(windows, 0), "");
-  EXPECT_EQ(FindFormatDialog(windows), 0u);
+  EXPECT_EQ(FindFormatDialog(windows).Handle(), 0u);
   AddForeignDialog("Format Screen Name");  // another program's look-alike
-  EXPECT_EQ(FindFormatDialog(windows), 0u);
+  EXPECT_EQ(FindFormatDialog(windows).Handle(), 0u);
 }
 
 TEST_F(ScreenNameReader, ATitleLongerThanSixteenBitsIsReadWhole) {
@@ -65,12 +65,12 @@ TEST_F(ScreenNameReader, FindsOnlyTheMessengersOwnDialogHiddenOrNot) {
   AddForeignWindow("Edit", "Format Screen Name", {}, /*topmost=*/true);
   AddForeignWindow("#32770", "Format", {}, /*topmost=*/true);
 
-  EXPECT_EQ(FindFormatDialog(windows), messenger.Dialog());
+  EXPECT_EQ(FindFormatDialog(windows).Handle(), messenger.Dialog());
   desktop.ShowWindow(messenger.Dialog(), wsys::kSwHide);
-  EXPECT_EQ(FindFormatDialog(windows), messenger.Dialog());
+  EXPECT_EQ(FindFormatDialog(windows).Handle(), messenger.Dialog());
 
   desktop.Destroy(messenger.Dialog());
-  EXPECT_EQ(FindFormatDialog(windows), 0u);
+  EXPECT_EQ(FindFormatDialog(windows).Handle(), 0u);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(SimFixtureTest, ATransactionRunsAgainstTheMessengerOnVirtualTime) {
   EXPECT_LT(app.Now(), 400);
   EXPECT_EQ(other.MessagesReceived(), 0u);
   EXPECT_TRUE(desktop.Exists(foreign.window));
-  EXPECT_TRUE(Called("SendMessageA(nameField, WM_SETTEXT, 0, \"AB CD\")"));
+  EXPECT_TRUE(Called("SendMessageTimeoutA(nameField, WM_SETTEXT, 0, \"AB CD\")"));
   EXPECT_TRUE(Called("PostMessageA(okButton, WM_LBUTTONDOWN)"));
   EXPECT_TRUE(Called("FindWindowExA(0, 0, #32770, \"Format Screen Name\") -> otherWindow1"));
   EXPECT_TRUE(Called("GetWindowProcessId(otherWindow1) -> other"));

@@ -31,9 +31,9 @@ struct Toolkit : ::testing::Test {
 
 TEST_F(Toolkit, WritingControlsRaisesTheirEvents) {
   std::vector<std::string> events;
-  toolkit::TextBox box("Text2", "1");
+  toolkit::TextBox box("speedBox", "1");
   box.onChange = [&] { events.push_back("change:" + box.Text()); };
-  toolkit::HScrollBar slider("HScroll1", 1, 10, 1);
+  toolkit::HScrollBar slider("speedSlider", 1, 10, 1);
   slider.onChange = [&] {
     events.push_back("slider:" + std::to_string(slider.Value()));
     box.SetText(std::to_string(slider.Value()));
@@ -49,7 +49,7 @@ TEST_F(Toolkit, WritingControlsRaisesTheirEvents) {
 }
 
 TEST_F(Toolkit, ListSelectionRaisesClickAndRejectsIndexesBeyondTheEntries) {
-  toolkit::ComboBox list("Combo2");
+  toolkit::ComboBox list("animationList");
   int clicks = 0;
   list.onClick = [&] { ++clicks; };
 
@@ -70,9 +70,9 @@ TEST_F(Toolkit, ListSelectionRaisesClickAndRejectsIndexesBeyondTheEntries) {
 
 TEST_F(Toolkit, DisabledControlsRaiseNoUserEvents) {
   int events = 0;
-  toolkit::Label label("Command1", "Start");
+  toolkit::Label label("startStopButton", "Start");
   label.onClick = label.onMouseDown = label.onMouseUp = label.onMouseMove = [&] { ++events; };
-  toolkit::TextBox locked("Text2", "1", /*locked=*/true);
+  toolkit::TextBox locked("speedBox", "1", /*locked=*/true);
 
   label.SetEnabled(false);
   label.UserClick();
@@ -90,8 +90,8 @@ TEST_F(Toolkit, DisabledControlsRaiseNoUserEvents) {
 
 TEST_F(Toolkit, OptionButtonsKeepExactlyOneSelected) {
   toolkit::OptionGroup group;
-  toolkit::OptionButton upper("Option1", "Upper-case", group);
-  toolkit::OptionButton manual("Option3", "Manual", group, true);
+  toolkit::OptionButton upper("upperCaseOption", "Upper-case", group);
+  toolkit::OptionButton manual("manualOption", "Manual", group, true);
   int clicks = 0;
   upper.onClick = [&] { ++clicks; };
 
@@ -117,7 +117,7 @@ TEST_F(Toolkit, TimersFireOnThePumpWhenDueOnTheVirtualClock) {
 }
 
 TEST_F(Toolkit, DisablingATimerInsideItsOwnEventStopsIt) {
-  toolkit::Timer timer(app, "Timer1", 10, true);
+  toolkit::Timer timer(app, "playbackTimer", 10, true);
   int ticks = 0;
   timer.onTimer = [&] {
     ++ticks;
@@ -161,7 +161,7 @@ TEST_F(Toolkit, WaitingEndsEarlyWhenInputIsDue) {
 }
 
 TEST_F(Toolkit, ShowingAFormRunsItsLoadOnceBeforeItIsVisible) {
-  toolkit::Form form(app, "Form2");
+  toolkit::Form form(app, "formatWindow");
   int loads = 0;
   bool visibleDuringLoad = true;
   form.onLoad = [&] {
@@ -202,7 +202,7 @@ TEST_F(Toolkit, FileListHoldsTheMatchingFilesOfAFolder) {
   std::filesystem::create_directories(folder / "sub.faf");
   for (const char* name : {"wave.faf", "B.FAF", ".faf", "notes.txt", "faf"}) std::ofstream(folder / name) << "x";
 
-  toolkit::FileListBox list("File1", "*.faf");
+  toolkit::FileListBox list("customFiles", "*.faf");
   list.SetPath(folder.string());
   std::vector<std::string> names;
   for (int i = 0; i < list.ListCount(); ++i) names.push_back(list.List(i));

@@ -11,7 +11,7 @@
 #include "animation/custom_animation_file.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless_backend.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_form.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int main() {
   toolkit::HeadlessBackend backend;
   backend.SetProgramFolder(folder);
   toolkit::Application app(backend);
-  ui::Form1 form1(app);
+  ui::MainForm mainForm(app);
 
   const std::string name = "Caf\xE9 M\xFC\xDF" "e \x80";  // "Café Müße €" in Windows-1252
   try {
@@ -47,13 +47,13 @@ int main() {
           "the ANSI file name is the name as typed");
     if (search != INVALID_HANDLE_VALUE) FindClose(search);
 
-    form1.File1.SetPath(folder);
-    animation::FillAnimationList(form1);
-    Check(form1.Combo2.ListCount() == 11 && form1.Combo2.List(10) == name, "listed under the same name");
+    mainForm.customFiles.SetPath(folder);
+    animation::FillAnimationList(mainForm);
+    Check(mainForm.animationList.ListCount() == 11 && mainForm.animationList.List(10) == name, "listed under the same name");
 
-    animation::WireAnimationList(form1);
-    form1.Combo2.SetListIndex(10);
-    Check(form1.Combo1.ListCount() == 2 && form1.Combo1.List(1) == "AB", "its frames load back");
+    animation::WireAnimationList(mainForm);
+    mainForm.animationList.SetListIndex(10);
+    Check(mainForm.framesList.ListCount() == 2 && mainForm.framesList.List(1) == "AB", "its frames load back");
     Check(backend.MessageBoxes().empty(), "no message box");
   } catch (const std::exception& error) {
     Check(false, std::string("no exception: ") + error.what());

@@ -71,7 +71,7 @@ int main() {
   const automation::MessengerWindows messenger(user32);
   const auto handle = [](HWND window) { return reinterpret_cast<wsys::Hwnd>(window); };
 
-  Check(messenger.BuddyList() == handle(buddyList), "buddy list found by class");
+  Check(messenger.BuddyList().Handle() == handle(buddyList), "buddy list found by class");
   Check(user32.FindWindowA("_OSCAR_BUDDYLISTWIN", std::nullopt) == handle(buddyList), "class matched without case");
   Check(automation::GetScreenName(messenger, -1) == "Ab Cd", "display form read from the title");
   Check(automation::GetScreenName(messenger, 0) == "abcd", "normalised screen name");
@@ -83,9 +83,9 @@ int main() {
   Check(user32.GetMenuItemID(menu, 4) == -1, "a submenu item has no identifier");
   Check(user32.GetMenuItemID(menu, 9) == -1, "a missing item has no identifier");
 
-  Check(automation::FindFormatDialog(messenger) == handle(dialog), "format dialog found in the messenger's process");
+  Check(automation::FindFormatDialog(messenger).Handle() == handle(dialog), "format dialog found in the messenger's process");
   user32.ShowWindow(handle(dialog), wsys::kSwHide);
-  Check(automation::FindFormatDialog(messenger) == handle(dialog), "hidden dialog still found");
+  Check(automation::FindFormatDialog(messenger).Handle() == handle(dialog), "hidden dialog still found");
   Check(user32.FindWindowExA(handle(dialog), 0, "Button", std::nullopt) == handle(submit), "first button");
   Check(user32.FindWindowExA(handle(dialog), handle(submit), "Button", std::nullopt) == handle(dismiss),
         "second button");
@@ -104,7 +104,7 @@ int main() {
   Check(submitClicks == 1, "posted press clicks the submit button of a hidden dialog");
 
   DestroyWindow(dialog);
-  Check(automation::FindFormatDialog(messenger) == 0, "no dialog after it is gone");
+  Check(automation::FindFormatDialog(messenger).Handle() == 0, "no dialog after it is gone");
   DestroyWindow(buddyList);
   Check(automation::GetScreenName(messenger, -1).empty(), "no screen name without the messenger");
 

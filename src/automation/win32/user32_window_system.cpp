@@ -63,6 +63,16 @@ std::intptr_t User32WindowSystem::SendMessageA(Hwnd window, unsigned message, st
   return ::SendMessageA(ToHwnd(window), message, wParam, lParam);
 }
 
+std::optional<std::intptr_t> User32WindowSystem::SendMessageTimeoutA(Hwnd window, unsigned message,
+                                                                     std::uintptr_t wParam, std::intptr_t lParam,
+                                                                     int timeoutMs) {
+  DWORD_PTR result = 0;
+  if (::SendMessageTimeoutA(ToHwnd(window), message, wParam, lParam, SMTO_ABORTIFHUNG,
+                            static_cast<UINT>(timeoutMs > 0 ? timeoutMs : 0), &result) == 0)
+    return std::nullopt;
+  return static_cast<std::intptr_t>(result);
+}
+
 bool User32WindowSystem::PostMessageA(Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   return ::PostMessageA(ToHwnd(window), message, wParam, lParam) != 0;
 }

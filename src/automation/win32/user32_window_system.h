@@ -17,6 +17,8 @@ class User32WindowSystem final : public WindowSystem {
   Hmenu GetSubMenu(Hmenu menu, int position) override;
   int GetMenuItemID(Hmenu menu, int position) override;
   std::intptr_t SendMessageA(Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  std::optional<std::intptr_t> SendMessageTimeoutA(Hwnd window, unsigned message, std::uintptr_t wParam,
+                                                   std::intptr_t lParam, int timeoutMs) override;
   bool PostMessageA(Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool ShowWindow(Hwnd window, int command) override;
   bool ReleaseCapture() override;

@@ -32,7 +32,41 @@ void HeadlessBackend::WaitForInput(int maxMs) {
 
 void HeadlessBackend::ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) {
   messageBoxes_.push_back({std::string(text), icon, std::string(title)});
+  ++openMessageBoxes_;
+  struct Closed {
+    int& open;
+    ~Closed() { --open; }
+  } closed{openMessageBoxes_};
   if (onMessageBox) onMessageBox(messageBoxes_.back());
+  if (messageBoxOpenMs_ > 0) RunModalLoopUntil(now_ + messageBoxOpenMs_);
+}
+
+// The box's own message loop: input, the other programs and the timers go
+// on until the user closes it.
+void HeadlessBackend::RunModalLoopUntil(std::int64_t closeAt) {
+  for (;;) {
+    DispatchPendingInput();
+    if (timerHost_) timerHost_->RunDueTimers();
+    if (now_ >= closeAt) return;
+    std::int64_t wait = closeAt - now_;
+    if (timerHost_) {
+      const std::int64_t timer = timerHost_->UntilNextTimer();
+      if (timer >= 0) wait = std::min(wait, std::max<std::int64_t>(timer, 1));
+    }
+    WaitForInput(static_cast<int>(wait));
+  }
+}
+
+void HeadlessBackend::LetOthersRun(int maxMs) {
+  std::int64_t until = now_ + std::max(maxMs, 0);
+  if (world_) {
+    const std::int64_t planned = world_->NextEventAt();
+    if (planned > now_) until = std::min(until, planned);
+    now_ = std::max(now_, until);
+    world_->Run(now_);
+  } else {
+    now_ = std::max(now_, until);
+  }
 }
 
 std::string HeadlessBackend::ShowInputBox(std::string_view prompt, std::string_view title,

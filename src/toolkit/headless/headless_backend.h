@@ -3,6 +3,7 @@
 // boxes recorded and closed at once, input-box answers given by the test.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -13,10 +14,6 @@
 #include "toolkit/backend.h"
 
 namespace toolkit {
-
-// Thrown by EndProgram so that nothing of the program runs after it; the
-// test that drove the program catches it.
-struct ProgramEnded {};
 
 // Something outside the program that runs whenever the program pumps or
 // waits: in tests, the other processes of a simulated desktop.
@@ -47,10 +44,15 @@ class HeadlessBackend : public ToolkitBackend {
   std::string ShowInputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
   std::string ProgramFolder() override { return programFolder_; }
   [[noreturn]] void EndProgram() override;
+  void LetOthersRun(int maxMs) override;
 
   // --- set-up and observation by tests ---
   void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
   void SetWorld(ExternalWorld* world) { world_ = world; }
+
+  // Time passes while the program is blocked inside a call (a send to a
+  // hung window); nothing runs meanwhile.
+  void AdvanceClock(std::int64_t ms) { now_ += std::max<std::int64_t>(ms, 0); }
 
   // The user acts `delayMs` from now, at the first pump after that moment.
   void ScheduleInput(std::int64_t delayMs, std::function<void()> action);
@@ -61,6 +63,13 @@ class HeadlessBackend : public ToolkitBackend {
   // Runs while a message box is open, before it closes (for instance to let
   // a test see the program's state at that moment).
   std::function<void(const MessageBoxRecord&)> onMessageBox;
+
+  // How long the user takes to close each message box. Meanwhile time passes
+  // and the program's timers and the other programs go on, as on Windows,
+  // where a box's own loop keeps dispatching. 0: closed at once.
+  void SetMessageBoxesOpenFor(std::int64_t ms) { messageBoxOpenMs_ = ms; }
+  // Message boxes open at this moment (nested ones count each).
+  int OpenMessageBoxes() const { return openMessageBoxes_; }
 
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
   const std::vector<InputBoxRecord>& InputBoxes() const { return inputBoxes_; }
@@ -76,7 +85,11 @@ class HeadlessBackend : public ToolkitBackend {
     std::function<void()> action;
   };
 
+  void RunModalLoopUntil(std::int64_t closeAt);
+
   std::int64_t now_ = 0;
+  std::int64_t messageBoxOpenMs_ = 0;
+  int openMessageBoxes_ = 0;
   std::string programFolder_ = ".";
   ExternalWorld* world_ = nullptr;
   std::deque<Scheduled> scheduled_;

@@ -1,0 +1,31 @@
+// How the messenger answers a submitted display form.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace messenger_sim {
+
+// The longest display form the messenger takes, spaces included.
+inline constexpr std::size_t kMaxDisplayFormLength = 16;
+
+// The messenger's own rule: the same name once lower-cased and without
+// spaces, and not too long.
+bool FollowsNameRule(std::string_view screenName, std::string_view form);
+
+class AnswerPolicy {
+ public:
+  // `refuseEvery` > 0: every such submitted frame is refused even when valid.
+  AnswerPolicy(std::string_view screenName, int refuseEvery);
+
+  // Decides on the next submitted frame; true when it is accepted.
+  bool Accept(std::string_view form);
+
+ private:
+  std::string screenName_;
+  int refuseEvery_;
+  long long frames_ = 0;
+};
+
+}  // namespace messenger_sim
