@@ -48,14 +48,6 @@ NameFault CheckCustomAnimationName(std::string_view name);
 
 std::filesystem::path CustomAnimationPath(const toolkit::Application& app, std::string_view name);
 
-// The whole content of a regular file; nullopt when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
-
-// Writes `bytes` to a temporary file beside `target` and moves it over
-// `target` only once it is complete. False on any failure; `target` is then
-// untouched and no temporary file is left behind.
-bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
-
 // The text shown when the file of a listed custom animation cannot be read.
 std::string UnreadableText(std::string_view name);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "text/ansi_text.h"
+#include "toolkit/file_io.h"
 
 namespace animation {
 
@@ -49,7 +50,7 @@ void SaveCustomAnimation(ui::MainForm& mainForm, ui::EditorForm& editorForm) {
 
   // The file is written only now, whole, so a failure cannot cost the user
   // the animation saved before under this name.
-  if (!WriteFileReplacing(CustomAnimationPath(app, name), EncodeCustomAnimation(frames))) {
+  if (!toolkit::WriteFileReplacing(CustomAnimationPath(app, name), EncodeCustomAnimation(frames))) {
     app.MsgBox(kSaveFailedText, toolkit::MsgBoxIcon::Critical, kSaveTitle);
     return;
   }

@@ -1,4 +1,5 @@
 #include "animation/custom_animation_file.h"
+#include "toolkit/file_io.h"
 
 #include <string>
 #include <vector>
@@ -122,11 +123,11 @@ class WriteFileReplacingTest : public AnimationTest {
 };
 
 TEST_F(WriteFileReplacingTest, WritesAndReplacesLeavingNothingElse) {
-  ASSERT_TRUE(animation::WriteFileReplacing(Target(), "abcd\r\n"));
+  ASSERT_TRUE(toolkit::WriteFileReplacing(Target(), "abcd\r\n"));
   EXPECT_EQ(folder.Read("wave.faf"), "abcd\r\n");
-  ASSERT_TRUE(animation::WriteFileReplacing(Target(), "ABCD\r\n"));
+  ASSERT_TRUE(toolkit::WriteFileReplacing(Target(), "ABCD\r\n"));
   EXPECT_EQ(folder.Read("wave.faf"), "ABCD\r\n");
-  ASSERT_TRUE(animation::WriteFileReplacing(Target(), ""));
+  ASSERT_TRUE(toolkit::WriteFileReplacing(Target(), ""));
   EXPECT_EQ(folder.Read("wave.faf"), "");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
 }
@@ -136,12 +137,12 @@ TEST_F(WriteFileReplacingTest, FailureLeavesTheOldFileAndNoTemporaryFile) {
   // The target's name is taken by a folder: the temporary file is written,
   // then cannot be moved into place.
   ASSERT_TRUE(fs::create_directory(folder.Path() / "dir.faf"));
-  EXPECT_FALSE(animation::WriteFileReplacing(folder.Path() / "dir.faf", "new\r\n"));
+  EXPECT_FALSE(toolkit::WriteFileReplacing(folder.Path() / "dir.faf", "new\r\n"));
   EXPECT_TRUE(fs::is_directory(folder.Path() / "dir.faf"));
   // A folder that does not exist.
-  EXPECT_FALSE(animation::WriteFileReplacing(folder.Path() / "missing" / "wave.faf", "new\r\n"));
+  EXPECT_FALSE(toolkit::WriteFileReplacing(folder.Path() / "missing" / "wave.faf", "new\r\n"));
   // A "folder" that is a regular file.
-  EXPECT_FALSE(animation::WriteFileReplacing(folder.Path() / "wave.faf" / "x.faf", "new\r\n"));
+  EXPECT_FALSE(toolkit::WriteFileReplacing(folder.Path() / "wave.faf" / "x.faf", "new\r\n"));
   EXPECT_EQ(folder.Read("wave.faf"), "old\r\n");
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dir.faf", "wave.faf"}));
 }

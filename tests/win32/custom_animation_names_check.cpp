@@ -9,6 +9,7 @@
 
 #include "animation/animation_list.h"
 #include "animation/custom_animation_file.h"
+#include "toolkit/file_io.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless_backend.h"
 #include "ui/main/main_form.h"
@@ -38,7 +39,7 @@ int main() {
   const std::string name = "Caf\xE9 M\xFC\xDF" "e \x80";  // "Café Müße €" in Windows-1252
   try {
     const bool written =
-        animation::WriteFileReplacing(animation::CustomAnimationPath(app, name), "ab\r\nAB\r\n");
+        toolkit::WriteFileReplacing(animation::CustomAnimationPath(app, name), "ab\r\nAB\r\n");
     Check(written, "saved under an accented name");
 
     WIN32_FIND_DATAA found{};

@@ -1,0 +1,218 @@
+#include "sim/win32/simulator.h"
+
+#include <cstdio>
+
+namespace messenger_sim {
+namespace {
+
+constexpr char kTimerWindowClass[] = "MessengerSimTimers";
+constexpr UINT_PTR kSignOnTimer = 1;
+constexpr UINT_PTR kAnswerTimer = 2;
+constexpr UINT kAnswerNow = WM_APP + 1;
+
+bool RegisterTimerWindowClass(WNDPROC procedure) {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  if (GetClassInfoExA(instance, kTimerWindowClass, &windowClass)) return true;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = kTimerWindowClass;
+  return RegisterClassExA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+}  // namespace
+
+Simulator::Simulator(const MessengerSimOptions& options, HANDLE stopEvent)
+    : options_(options),
+      stopEvent_(stopEvent),
+      policy_(options.screenName, options.refuseEvery),
+      displayForm_(options.screenName) {}
+
+Simulator::~Simulator() { Shutdown(); }
+
+int Simulator::Run() {
+  if (!options_.logFile.empty() && !log_.Open(options_.logFile)) {
+    std::fprintf(stderr, "messenger-sim: cannot write the log file \"%s\"\n", options_.logFile.c_str());
+    return 1;
+  }
+  log_.Write("started");
+  if (!CreateTimerWindow()) {
+    std::fprintf(stderr, "messenger-sim: cannot create a window (error %lu)\n", GetLastError());
+    return 1;
+  }
+  if (options_.signOnAfterMs > 0) {
+    SetTimer(timerWindow_, kSignOnTimer, static_cast<UINT>(options_.signOnAfterMs), nullptr);
+  } else {
+    SignOn();
+  }
+
+  MSG message;
+  while (!ended_) {
+    bool quit = false;
+    while (!ended_ && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        quit = true;
+        break;
+      }
+      if (!DispatchToDialog(message)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+      }
+    }
+    if (quit || StopRequested()) break;
+    DropClosedDialogs();
+    // Showing makes work of its own (painting); the queue is looked at again.
+    if (ShowWaitingDialogs()) continue;
+    if (HangDue()) {
+      Hang();
+      break;
+    }
+    const DWORD handles = stopEvent_ ? 1 : 0;
+    MsgWaitForMultipleObjectsEx(handles, stopEvent_ ? &stopEvent_ : nullptr, INFINITE, QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
+  }
+  Shutdown();
+  return exitCode_;
+}
+
+bool Simulator::CreateTimerWindow() {
+  if (!RegisterTimerWindowClass(&Simulator::TimerProcedure)) return false;
+  timerWindow_ = CreateWindowExA(0, kTimerWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+  if (!timerWindow_) return false;
+  SetWindowLongPtrA(timerWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  return true;
+}
+
+LRESULT CALLBACK Simulator::TimerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<Simulator*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (self && message == WM_TIMER) {
+    KillTimer(window, wParam);
+    if (wParam == kSignOnTimer) self->SignOn();
+    if (wParam == kAnswerTimer) self->Answer();
+    return 0;
+  }
+  if (self && message == kAnswerNow) {
+    self->Answer();
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void Simulator::SignOn() {
+  if (signedOn_) return;
+  buddyList_ = std::make_unique<BuddyListWindow>(BuddyListWindow::Handlers{
+      .onFormatCommand = [this] { OnFormatCommand(); },
+      .onClosed = [this] { ended_ = true; },
+  });
+  if (!buddyList_->Create(displayForm_)) {
+    std::fprintf(stderr, "messenger-sim: cannot create the buddy list (error %lu)\n", GetLastError());
+    buddyList_.reset();
+    exitCode_ = 1;
+    ended_ = true;
+    return;
+  }
+  signedOn_ = true;
+  log_.Write("signed-on", displayForm_);
+  if (options_.statusBox) OpenBox(BoxKind::Status);
+}
+
+// The send that brings this returns at once: the dialog is made hidden and
+// shows when the thread is next idle.
+void Simulator::OnFormatCommand() {
+  if (formatDialog_ && formatDialog_->IsOpen()) return;
+  auto dialog = std::make_unique<FormatDialog>(clock_, log_, FormatDialog::Handlers{
+                                                                 .onSubmit = [this](const std::string& text) {
+                                                                   OnSubmit(text);
+                                                                 },
+                                                             });
+  if (!dialog->Create(buddyList_->Handle(), displayForm_)) return;
+  formatDialog_ = dialog.get();
+  dialogs_.push_back(std::move(dialog));
+}
+
+// One answer at a time: a press while the last one is still due is lost.
+void Simulator::OnSubmit(const std::string& text) {
+  log_.Write("submitted", text);
+  if (options_.neverAnswer || pendingAnswer_) return;
+  pendingAnswer_ = text;
+  if (options_.answerDelayMs > 0) {
+    SetTimer(timerWindow_, kAnswerTimer, static_cast<UINT>(options_.answerDelayMs), nullptr);
+  } else {
+    // Answered after the press has been handled, not inside it.
+    PostMessageA(timerWindow_, kAnswerNow, 0, 0);
+  }
+}
+
+void Simulator::Answer() {
+  if (!pendingAnswer_) return;
+  const std::string text = std::move(*pendingAnswer_);
+  pendingAnswer_.reset();
+  ++answered_;
+  if (!policy_.Accept(text)) {
+    log_.Write("refused", text);
+    OpenBox(BoxKind::Error);
+    return;
+  }
+  displayForm_ = text;
+  if (buddyList_) buddyList_->SetDisplayForm(displayForm_);
+  log_.Write("accepted", text);
+  if (formatDialog_ && formatDialog_->IsOpen()) formatDialog_->Close();
+  OpenBox(BoxKind::Information);
+}
+
+void Simulator::OpenBox(BoxKind kind) {
+  auto box = std::make_unique<AnswerBox>(clock_, log_, kind);
+  if (box->Create(buddyList_ ? buddyList_->Handle() : nullptr)) dialogs_.push_back(std::move(box));
+}
+
+bool Simulator::DispatchToDialog(MSG& message) {
+  for (const auto& dialog : dialogs_)
+    if (dialog->IsOpen() && IsDialogMessageA(dialog->Handle(), &message)) return true;
+  return false;
+}
+
+bool Simulator::ShowWaitingDialogs() {
+  bool shown = false;
+  for (const auto& dialog : dialogs_) shown = dialog->ShowIfWaiting() || shown;
+  return shown;
+}
+
+void Simulator::DropClosedDialogs() {
+  if (formatDialog_ && !formatDialog_->IsOpen()) formatDialog_ = nullptr;
+  std::erase_if(dialogs_, [](const std::unique_ptr<ModelessDialog>& dialog) { return !dialog->IsOpen(); });
+}
+
+bool Simulator::HangDue() const { return options_.hangAfter && signedOn_ && answered_ >= *options_.hangAfter; }
+
+// For good: nothing is handled from here on. Only the host's stop ends it.
+void Simulator::Hang() {
+  log_.Write("hung");
+  if (stopEvent_) {
+    WaitForSingleObject(stopEvent_, INFINITE);
+    return;
+  }
+  for (;;) Sleep(INFINITE);
+}
+
+bool Simulator::StopRequested() const { return stopEvent_ && WaitForSingleObject(stopEvent_, 0) == WAIT_OBJECT_0; }
+
+// Dialogs first, while they can still log; then the buddy list, quietly.
+void Simulator::Shutdown() {
+  if (!timerWindow_) return;
+  for (const auto& dialog : dialogs_) dialog->Close();
+  dialogs_.clear();
+  formatDialog_ = nullptr;
+  buddyList_.reset();
+  DestroyWindow(timerWindow_);
+  timerWindow_ = nullptr;
+  log_.Write("stopped");
+}
+
+int RunSimulator(const MessengerSimOptions& options, HANDLE stopEvent) {
+  Simulator simulator(options, stopEvent);
+  return simulator.Run();
+}
+
+}  // namespace messenger_sim

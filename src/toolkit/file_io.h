@@ -1,0 +1,19 @@
+// Whole-file reads and writes for the files of the program folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+// The whole content of a regular file; nullopt when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
+
+// Writes `bytes` to a temporary file beside `target` and moves it over
+// `target` only once it is complete. False on any failure; `target` is then
+// untouched and no temporary file is left behind.
+bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace toolkit

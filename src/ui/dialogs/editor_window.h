@@ -1,0 +1,44 @@
+// The custom animation editor's behaviour: one frame per line; case
+// conversion, a mirror, Save, and OK, which makes the lines the frames list.
+// The editor is created anew at each opening and destroyed when it closes.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "toolkit/form_instance.h"
+#include "ui/chrome/skin.h"
+#include "ui/dialogs/editor_form.h"
+#include "ui/main/main_form.h"
+
+namespace ui {
+
+inline constexpr std::string_view kEditorWarningText =
+    "you can only edit the spaces and character cases and you must have a maximum of 16 characters! if you dont "
+    "it might cause this program to error.";
+
+class EditorWindow {
+ public:
+  EditorWindow(MainForm& mainForm, const WindowDragger& dragger);
+  EditorWindow(const EditorWindow&) = delete;
+  EditorWindow& operator=(const EditorWindow&) = delete;
+
+  // The main window's Custom Animation button: shows the editor, creating it
+  // first; an open editor keeps its text.
+  void Open() { instance_.Show(); }
+
+  // The editor while it is open; nullptr when closed.
+  EditorForm* Form() const { return instance_.Get(); }
+
+ private:
+  std::unique_ptr<EditorForm> Create();
+  void FillFromFrames(EditorForm& form);
+  static void AddReverse(EditorForm& form);
+  void TakeLinesAsFrames(EditorForm& form);
+
+  MainForm& mainForm_;
+  const WindowDragger& dragger_;
+  toolkit::FormInstance<EditorForm> instance_;
+};
+
+}  // namespace ui

@@ -1,0 +1,158 @@
+#include "ui/main/main_window.h"
+
+#include <string>
+
+#include "animation/animation_list.h"
+#include "animation/frame_generators.h"
+#include "automation/dialog_concealment.h"
+#include "automation/screen_name_reader.h"
+#include "text/ansi_text.h"
+#include "ui/main/exit_shortcut.h"
+
+namespace ui {
+
+MainWindow::MainWindow(MainForm& form, const automation::MessengerWindows& messenger,
+                       automation::FormatTransaction& transaction)
+    : form_(form), messenger_(messenger), transaction_(transaction) {
+  form_.onLoad = [this] { StartUp(); };
+  form_.onUnload = [this] { EndProgram(); };
+  form_.watchTimer.onTimer = [this] { WatchForMessenger(); };
+  form_.speedSlider.onChange = [this] { ShowSpeedLevel(); };
+  form_.speedSlider.onScroll = [this] { ShowSpeedLevel(); };
+  form_.speedBox.onChange = [this] { ApplySpeedText(); };
+  form_.startStopButton.onClick = [this] { StartOrStop(); };
+  form_.playbackTimer.onTimer = [this] { PlayNextFrame(); };
+  form_.concealTimer.onTimer = [this] { ConcealMessengerDialogs(); };
+  form_.exitButton.onClick = [this] { ExitWithShortcut(); };
+  animation::WireAnimationList(form_);
+}
+
+void MainWindow::EnableActions(bool enabled) {
+  form_.startStopButton.SetEnabled(enabled);
+  form_.formatButton.SetEnabled(enabled);
+  form_.customAnimationButton.SetEnabled(enabled);
+}
+
+void MainWindow::SelectFirstFrame() {
+  if (form_.framesList.ListCount() > 0) form_.framesList.SetListIndex(0);
+}
+
+void MainWindow::StartUp() {
+  toolkit::Application& app = form_.App();
+  form_.SetCaption(std::string(kProgramTitle));
+  form_.customFiles.SetPath(app.Backend().ProgramFolder());
+  form_.screenNameBox.SetText(automation::GetScreenName(messenger_, 0));
+  animation::BuildAnimation1(form_);
+  SelectFirstFrame();
+  form_.speedSlider.SetValue(kStartSpeed);
+
+  if (automation::GetScreenName(messenger_, 0).empty()) {
+    EnableActions(false);
+    app.MsgBox(kNotSignedOnText, toolkit::MsgBoxIcon::Critical, "");
+    return;
+  }
+  animation::FillAnimationList(form_);
+  form_.animationList.SetListIndex(0);
+}
+
+void MainWindow::WatchForMessenger() {
+  form_.currentFormatBox.SetText(automation::GetScreenName(messenger_, -1));
+  form_.App().DoEvents();
+  if (form_.currentFormatBox.Text().empty() || form_.animationList.ListCount() > 0) return;
+  const std::string screenName = automation::GetScreenName(messenger_, 0);
+  if (screenName.empty()) return;
+
+  EnableActions(true);
+  // Signed on after start-up with nothing typed: the animations are built
+  // from the real name, not from an empty box.
+  if (text::RemoveSpaces(form_.screenNameBox.Text()).empty()) form_.screenNameBox.SetText(screenName);
+  animation::FillAnimationList(form_);
+  form_.animationList.SetListIndex(0);
+}
+
+void MainWindow::ShowSpeedLevel() { form_.speedBox.SetText(std::to_string(form_.speedSlider.Value())); }
+
+void MainWindow::ApplySpeedText() {
+  for (const SpeedLevel& level : kSpeedLevels) {
+    if (form_.speedBox.Text() != level.text) continue;
+    form_.playbackTimer.SetInterval(level.intervalMs);
+    form_.speedCaption.SetCaption(std::string(level.caption));
+    return;
+  }
+}
+
+void MainWindow::StartOrStop() {
+  if (form_.framesList.ListCount() == 0) return;
+  form_.framesList.SetListIndex(0);
+  if (!Playing()) {
+    form_.startStopButton.SetCaption(std::string(kStopCaption));
+    form_.startStopButton.SetToolTipText(std::string(kStopToolTip));
+    form_.playbackTimer.SetEnabled(true);
+    form_.concealTimer.SetEnabled(true);
+    return;
+  }
+  form_.startStopButton.SetCaption(std::string(kStartCaption));
+  form_.startStopButton.SetToolTipText(std::string(kStartToolTip));
+  form_.playbackTimer.SetEnabled(false);
+  form_.App().DoEvents();
+}
+
+void MainWindow::PlayNextFrame() {
+  toolkit::ComboBox& frames = form_.framesList;
+  // One transaction at a time: a tick inside another one's waits (a one-off
+  // format) lets it finish. No current frame (a list being rebuilt or
+  // emptied): nothing to apply, and playback goes on.
+  if (transaction_.Running()) return;
+  const int current = frames.ListIndex();
+  if (current < 0 || current >= frames.ListCount()) return;
+
+  if (!messenger_.BuddyList()) {
+    form_.App().MsgBox(kBuddyListGoneText, toolkit::MsgBoxIcon::Information, "");
+    StopPlayback();
+    return;
+  }
+  transaction_.ApplyFormat(frames.List(current));
+
+  // The transaction pumped events: the list and the position may have changed.
+  const int position = frames.ListIndex();
+  const int count = frames.ListCount();
+  if (count == 0) return;
+  if (position != count - 1) {
+    frames.SetListIndex(position + 1);
+  } else if (form_.loopCheck.Value() == 1) {
+    frames.SetListIndex(0);
+  } else {
+    StopPlayback();
+  }
+}
+
+void MainWindow::StopPlayback() {
+  form_.playbackTimer.SetEnabled(false);
+  form_.startStopButton.SetCaption(std::string(kStartCaption));
+  form_.startStopButton.SetToolTipText(std::string(kStartToolTip));
+  SelectFirstFrame();
+}
+
+// A 1 ms timer with nothing to do would wake the program a thousand times a
+// second: once playback has stopped the tick switches itself off, and Start
+// switches it on again.
+void MainWindow::ConcealMessengerDialogs() {
+  if (!Playing()) {
+    form_.concealTimer.SetEnabled(false);
+    return;
+  }
+  automation::HideMessengerDialogs(messenger_);
+  form_.App().DoEvents();
+}
+
+void MainWindow::ExitWithShortcut() {
+  WriteExitShortcut(form_.App());
+  EndProgram();
+}
+
+void MainWindow::EndProgram() {
+  transaction_.CloseWhatItOpened();
+  form_.App().End();
+}
+
+}  // namespace ui

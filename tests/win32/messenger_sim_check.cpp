@@ -1,0 +1,383 @@
+// The Win32 messenger simulator driven as the animator drives the messenger
+// (run under Wine in CI): the simulator on a second thread of this program,
+// found, walked, written and pressed through the user32 window-system layer;
+// then its log read back. Last, messenger-sim.exe as a program of its own.
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "automation/win32/user32_window_system.h"
+#include "sim/win32/messenger_sim.h"
+
+namespace {
+
+using messenger_sim::MessengerSimOptions;
+using messenger_sim::MessengerSimThread;
+
+int failures = 0;
+wsys::User32WindowSystem user32;
+
+constexpr char kBuddyListClass[] = "_Oscar_BuddyListWin";
+constexpr char kDialogClass[] = "#32770";
+constexpr char kFormatTitle[] = "Format Screen Name";
+constexpr int kWaitMs = 5000;
+
+bool Mine(wsys::Hwnd window) { return window && user32.GetWindowProcessId(window) == GetCurrentProcessId(); }
+
+wsys::Hwnd BuddyList() {
+  const wsys::Hwnd window = user32.FindWindowA(kBuddyListClass, std::nullopt);
+  return Mine(window) ? window : 0;
+}
+
+// The first dialog-class window of this process with this title.
+wsys::Hwnd FindBox(const char* title) {
+  wsys::Hwnd window = 0;
+  while ((window = user32.FindWindowExA(0, window, kDialogClass, title)) != 0)
+    if (Mine(window)) return window;
+  return 0;
+}
+
+wsys::Hwnd Child(wsys::Hwnd parent, const char* className, wsys::Hwnd after = 0) {
+  return parent ? user32.FindWindowExA(parent, after, className, std::nullopt) : 0;
+}
+
+// Sends WM_GETTEXT to the window's thread: never to a thread that hangs.
+std::string Text(wsys::Hwnd window) {
+  return window ? user32.GetWindowTextA(window, user32.GetWindowTextLengthA(window) + 1) : std::string();
+}
+
+bool Visible(wsys::Hwnd window) { return IsWindowVisible(reinterpret_cast<HWND>(window)) != 0; }
+
+// What is on the desktop, without sending anything (the simulator may hang).
+std::string Seen() {
+  std::string seen = BuddyList() ? "buddy list open" : "no buddy list";
+  for (const char* title : {kFormatTitle, "Information", "Error", "Status"}) {
+    const wsys::Hwnd box = FindBox(title);
+    if (box) seen += std::string("; \"") + title + (Visible(box) ? "\" shown" : "\" hidden");
+  }
+  return seen;
+}
+
+bool Check(bool ok, const std::string& what) {
+  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
+  if (!ok) {
+    ++failures;
+    std::printf("     saw: %s\n", Seen().c_str());
+  }
+  return ok;
+}
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
+  const ULONGLONG start = GetTickCount64();
+  for (;;) {
+    if (done()) return true;
+    if (GetTickCount64() - start >= static_cast<ULONGLONG>(timeoutMs)) return false;
+    Sleep(5);
+  }
+}
+
+void Press(wsys::Hwnd button) {
+  user32.PostMessageA(button, wsys::kWmLButtonDown, 0, 0);
+  user32.PostMessageA(button, wsys::kWmLButtonUp, 0, 0);
+}
+
+// Presses the box's first button on every pass until the box is gone: a
+// press that comes before the box is on screen may be lost.
+bool PressUntilGone(const char* title) {
+  return WaitFor([&] {
+    const wsys::Hwnd box = FindBox(title);
+    if (box) Press(Child(box, "Button"));
+    return box == 0;
+  });
+}
+
+int FormatCommandId(wsys::Hwnd buddyList) {
+  const wsys::Hmenu menu = user32.GetSubMenu(user32.GetMenu(buddyList), 0);
+  return user32.GetMenuItemID(user32.GetSubMenu(menu, 4), 2);
+}
+
+wsys::Hwnd OpenFormatDialog() {
+  const wsys::Hwnd buddyList = BuddyList();
+  const int command = FormatCommandId(buddyList);
+  if (!Check(command > 0, "format command at menu 0, item 4, item 2")) return 0;
+  user32.SendMessageA(buddyList, wsys::kWmCommand, static_cast<std::uintptr_t>(command), 0);
+  wsys::Hwnd dialog = 0;
+  Check(WaitFor([&] { return (dialog = FindBox(kFormatTitle)) != 0; }), "format dialog opens");
+  return dialog;
+}
+
+// Opens the dialog, writes `frame` and submits it; the answer's title
+// ("Information" or "Error"), or "" when none came in time.
+std::string Submit(const std::string& frame, const std::string& expectedField, int answerWaitMs = kWaitMs) {
+  const wsys::Hwnd dialog = OpenFormatDialog();
+  const wsys::Hwnd field = Child(dialog, "Edit");
+  Check(Text(field) == expectedField, "name field starts as \"" + expectedField + "\" (is \"" + Text(field) + "\")");
+  user32.SendMessageA(field, wsys::kWmSetText, 0, reinterpret_cast<std::intptr_t>(frame.c_str()));
+  Press(Child(dialog, "Button"));
+  std::string answer;
+  WaitFor([&] {
+    if (FindBox("Information")) answer = "Information";
+    if (FindBox("Error")) answer = "Error";
+    return !answer.empty();
+  }, answerWaitMs);
+  return answer;
+}
+
+void Accepted(const std::string& frame, const std::string& before) {
+  Check(Submit(frame, before) == "Information", "\"" + frame + "\" accepted");
+  Check(PressUntilGone("Information"), "Information box closed by its button");
+  Check(FindBox(kFormatTitle) == 0, "format dialog closed after acceptance");
+  Check(Text(BuddyList()) == frame + "'s Buddy List Window", "title shows \"" + frame + "\"");
+}
+
+void Refused(const std::string& frame, const std::string& before) {
+  Check(Submit(frame, before) == "Error", "\"" + frame + "\" refused");
+  Check(PressUntilGone("Error"), "Error box closed by its button");
+  const wsys::Hwnd dialog = FindBox(kFormatTitle);
+  Check(dialog != 0, "format dialog still open after a refusal");
+  Check(WaitFor([&] {
+          const wsys::Hwnd open = FindBox(kFormatTitle);
+          if (open) Press(Child(open, "Button", Child(open, "Button")));
+          return open == 0;
+        }),
+        "format dialog closed by its second button");
+  Check(Text(BuddyList()) == before + "'s Buddy List Window", "title still shows \"" + before + "\"");
+}
+
+struct LogLine {
+  long long ms = -1;
+  std::string event;
+  std::string text;
+};
+
+std::vector<LogLine> ReadLog(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<LogLine> lines;
+  std::string line;
+  while (std::getline(file, line)) {
+    LogLine parsed;
+    const std::size_t first = line.find(' ');
+    const std::size_t second = line.find(' ', first + 1);
+    try {
+      parsed.ms = std::stoll(line.substr(0, first));
+    } catch (...) {
+      parsed.ms = -1;
+    }
+    parsed.event = line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    if (second != std::string::npos) parsed.text = line.substr(second + 1);
+    lines.push_back(parsed);
+  }
+  return lines;
+}
+
+// The answer and sign-on lines in order, as "event text".
+std::vector<std::string> Events(const std::vector<LogLine>& log, std::initializer_list<const char*> kinds) {
+  std::vector<std::string> events;
+  for (const LogLine& line : log)
+    for (const char* kind : kinds)
+      if (line.event == kind) events.push_back(line.event + " " + line.text);
+  return events;
+}
+
+// How many windows of this kind the log says went, each with a time or
+// never-shown.
+int VisibleLines(const std::vector<LogLine>& log, const std::string& window, bool& wellFormed) {
+  int count = 0;
+  for (const LogLine& line : log) {
+    if (line.event != "visible" || line.text.rfind(window + " ", 0) != 0) continue;
+    ++count;
+    const std::string value = line.text.substr(window.size() + 1);
+    if (value != "never-shown" && value.find_first_not_of("0123456789") != std::string::npos) wellFormed = false;
+  }
+  return count;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string joined;
+  for (const std::string& item : items) joined += "\n       " + item;
+  return joined;
+}
+
+bool LogIsOrdered(const std::vector<LogLine>& log) {
+  long long last = 0;
+  for (const LogLine& line : log) {
+    if (line.ms < last) return false;
+    last = line.ms;
+  }
+  return !log.empty() && log.front().event == "started" && log.back().event == "stopped";
+}
+
+MessengerSimOptions Parsed(const std::string& arguments) {
+  MessengerSimOptions options;
+  std::string error;
+  Check(messenger_sim::ParseMessengerSimOptions(arguments, options, error), "options parse: " + arguments + error);
+  return options;
+}
+
+void ValidAndInvalidFrames() {
+  std::puts("-- accepted and refused frames");
+  const std::string logPath = "messenger_sim_check_frames.log";
+  MessengerSimOptions options;
+  options.logFile = logPath;
+  MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(options);
+  if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list appears")) return;
+  Check(Text(BuddyList()) == "Ab Cd's Buddy List Window", "title starts with the display form");
+  const wsys::Hmenu menu = user32.GetSubMenu(user32.GetMenu(BuddyList()), 0);
+  Check(user32.GetMenuItemID(menu, 4) == -1 && user32.GetSubMenu(menu, 4) != 0, "menu 0, item 4 opens a submenu");
+
+  Accepted("AB cd", "Ab Cd");
+  Refused("Ab Cd Ef", "AB cd");
+  Accepted("a    B    c    D", "AB cd");       // 16 characters
+  Refused("a    B    c     D", "a    B    c    D");  // 17
+
+  Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0");
+  Check(BuddyList() == 0, "its windows go with its thread");
+
+  const std::vector<LogLine> log = ReadLog(logPath);
+  const std::vector<std::string> answers = Events(log, {"signed-on", "accepted", "refused"});
+  const std::vector<std::string> expected = {"signed-on Ab Cd", "accepted AB cd", "refused Ab Cd Ef",
+                                             "accepted a    B    c    D", "refused a    B    c     D"};
+  Check(answers == expected, "log: sign-on and answers in order" + Joined(answers));
+  Check(Events(log, {"submitted"}).size() == 4, "log: four submits");
+  bool wellFormed = true;
+  Check(VisibleLines(log, "format-dialog", wellFormed) == 4, "log: four format dialogs gone");
+  Check(VisibleLines(log, "information", wellFormed) == 2, "log: two Information boxes gone");
+  Check(VisibleLines(log, "error", wellFormed) == 2, "log: two Error boxes gone");
+  Check(wellFormed, "log: every visible time is milliseconds or never-shown");
+  Check(LogIsOrdered(log), "log: started first, stopped last, times never go back");
+}
+
+void LateSignOnStatusAndRefusals() {
+  std::puts("-- late sign-on, Status box, every second frame refused, slow answers");
+  const std::string logPath = "messenger_sim_check_options.log";
+  const MessengerSimOptions options =
+      Parsed("--screen-name \"Xy Zw\" --sign-on-after 0.4 --status-box --refuse-every 2 --answer-delay 30 --log " +
+             logPath);
+  MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(options);
+  Check(BuddyList() == 0, "no buddy list before sign-on");
+  if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list appears later")) return;
+  Check(Text(BuddyList()) == "Xy Zw's Buddy List Window", "title of the given screen name");
+
+  wsys::Hwnd status = 0;
+  Check(WaitFor([&] { return (status = FindBox("Status")) != 0 && Visible(status); }), "Status box shown at sign-on");
+  user32.ShowWindow(status, wsys::kSwHide);
+  Check(!Visible(status), "Status box hidden from outside");
+
+  Accepted("xy zw", "Xy Zw");
+  Refused("XY ZW", "xy zw");  // valid, but the second frame
+  Accepted("XyZw", "xy zw");
+
+  Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0");
+  const std::vector<LogLine> log = ReadLog(logPath);
+  const std::vector<std::string> answers = Events(log, {"signed-on", "accepted", "refused"});
+  Check(answers == std::vector<std::string>{"signed-on Xy Zw", "accepted xy zw", "refused XY ZW", "accepted XyZw"},
+        "log: answers by the refusal count" + Joined(answers));
+  bool wellFormed = true;
+  Check(VisibleLines(log, "status", wellFormed) == 1 && wellFormed, "log: the Status box's time on screen");
+  Check(log.size() > 1 && log[1].event == "signed-on" && log[1].ms >= 400, "log: signed on after 0.4 s");
+}
+
+void NeverAnswers() {
+  std::puts("-- no answer");
+  MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(Parsed("--never-answer"));
+  if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list appears")) return;
+  Check(Submit("ab cd", "Ab Cd", 500).empty(), "no answer box comes within 0.5 s");
+  Check(FindBox(kFormatTitle) != 0, "format dialog stays open");
+  Check(Text(BuddyList()) == "Ab Cd's Buddy List Window", "title unchanged");
+  Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with its dialog open");
+  Check(FindBox(kFormatTitle) == 0, "dialog gone with the thread");
+}
+
+void HangsAfterOneFrame() {
+  std::puts("-- hangs after one answered frame");
+  const std::string logPath = "messenger_sim_check_hang.log";
+  MessengerSimThread simulator =
+      messenger_sim::StartMessengerSimulatorThread(Parsed("--hang-after 1 --log " + logPath));
+  if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list appears")) return;
+  Check(Submit("ABCD", "Ab Cd") == "Information", "first frame answered");
+  Check(WaitFor([&] {
+          const std::vector<LogLine> log = ReadLog(logPath);
+          return !log.empty() && log.back().event == "hung";
+        }),
+        "log says it hangs");
+  const wsys::Hwnd box = FindBox("Information");
+  Press(Child(box, "Button"));
+  DWORD_PTR result = 0;
+  Check(SendMessageTimeoutA(reinterpret_cast<HWND>(BuddyList()), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 300, &result) == 0,
+        "buddy list does not answer a send");
+  Check(FindBox("Information") == box, "Information box stays: nobody handles its press");
+  Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "a hanging simulator still stops");
+  Check(BuddyList() == 0 && FindBox("Information") == 0, "its windows go with it");
+}
+
+// Wine takes Unix paths from CTest; it maps the Unix root to drive Z:.
+std::string WindowsPath(std::string path) {
+  if (path.empty() || path[0] != '/') return path;
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return "Z:" + path;
+}
+
+void SeparateProgram(const std::string& exe) {
+  std::puts("-- messenger-sim.exe as a program of its own");
+  char logPath[MAX_PATH] = {};
+  GetFullPathNameA("messenger_sim_check_exe.log", MAX_PATH, logPath, nullptr);
+  std::string commandLine =
+      "\"" + WindowsPath(exe) + "\" --screen-name \"Qr St\" --answer-delay 5 --log \"" + logPath + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!Check(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process) != 0,
+             "started " + commandLine))
+    return;
+  wsys::Hwnd buddyList = 0;
+  Check(WaitFor([&] {
+          return (buddyList = user32.FindWindowA(kBuddyListClass, "Qr St's Buddy List Window")) != 0;
+        }),
+        "its buddy list appears with the given name");
+  Check(user32.GetWindowProcessId(buddyList) == process.dwProcessId, "in its own process");
+  user32.PostMessageA(buddyList, 0x0010 /* WM_CLOSE */, 0, 0);
+  DWORD exitCode = 1;
+  Check(WaitForSingleObject(process.hProcess, kWaitMs) == WAIT_OBJECT_0, "closing the buddy list ends it");
+  GetExitCodeProcess(process.hProcess, &exitCode);
+  Check(exitCode == 0, "exit code 0");
+  if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  const std::vector<LogLine> log = ReadLog(logPath);
+  Check(Events(log, {"signed-on"}) == std::vector<std::string>{"signed-on Qr St"} && LogIsOrdered(log),
+        "its log: signed on, then stopped");
+}
+
+void BadOptions() {
+  std::puts("-- option errors");
+  for (const char* arguments : {"--answer-delay soon", "--bogus", "--refuse-every", "--sign-on-after 1.2345",
+                                "--hang-after -1", "--status-box=yes"}) {
+    MessengerSimOptions options;
+    std::string error;
+    const bool parsed = messenger_sim::ParseMessengerSimOptions(arguments, options, error);
+    Check(!parsed && !error.empty(), std::string("refused: ") + arguments + " (" + error + ")");
+  }
+  const MessengerSimOptions options = Parsed("--sign-on-after=1.5 --hang-after 0 --screen-name=\"A \\\"B\\\"\"");
+  Check(options.signOnAfterMs == 1500 && options.hangAfter == 0 && options.screenName == "A \"B\"",
+        "values in both spellings, quotes kept");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  BadOptions();
+  ValidAndInvalidFrames();
+  LateSignOnStatusAndRefusals();
+  NeverAnswers();
+  HangsAfterOneFrame();
+  if (argc > 1) SeparateProgram(argv[1]);
+  std::printf("%d failure(s)\n", failures);
+  return failures == 0 ? 0 : 1;
+}
