@@ -29,6 +29,9 @@ TEST_F(ScreenNameReader, ReadsTheTextBeforeTheFirstApostrophe) {
       {"'s window", "", ""},       // apostrophe first
       {"", "", ""},
       {"Ab\tCd's", "Ab\tCd", "ab\tcd"},  // only spaces are removed
+      {"Ab Cd'", "Ab Cd", "abcd"},          // the apostrophe ends the title
+      // 8-bit capitals of the Windows-1252 code page: À, Ö, Š, Ÿ.
+      {"\xC0" "b \xD6\x8A \x9F's Buddy List", "\xC0" "b \xD6\x8A \x9F", "\xE0" "b\xF6\x9A\xFF"},
   };
   for (const TitleCase& c : cases) {
     SCOPED_TRACE(c.title);

@@ -12,6 +12,7 @@
 #include "toolkit/combo_box.h"
 #include "toolkit/file_list_box.h"
 #include "toolkit/form.h"
+#include "toolkit/form_instance.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/hscroll_bar.h"
 #include "toolkit/label.h"
@@ -211,6 +212,88 @@ TEST_F(Toolkit, FileListHoldsTheMatchingFilesOfAFolder) {
   list.SetPath((folder / "missing").string());
   EXPECT_EQ(list.ListCount(), 0);
   std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Toolkit, ATimerDisabledByAnotherHandlerInTheSamePumpDoesNotFire) {
+  toolkit::Timer first(app, "first", 10, true);
+  toolkit::Timer second(app, "second", 10, true);
+  int secondTicks = 0;
+  first.onTimer = [&] { second.SetEnabled(false); };
+  second.onTimer = [&] { ++secondTicks; };
+  app.RunFor(10);  // both due in the same pump
+  EXPECT_EQ(secondTicks, 0);
+  app.RunFor(100);
+  EXPECT_EQ(secondTicks, 0);
+}
+
+TEST_F(Toolkit, AFormsTimersTickOnlyWhileItIsLoadedAndStartCountingAtItsCreation) {
+  toolkit::Form form(app, "mainWindow");
+  toolkit::Timer watch(form, "watchTimer", 100, true);
+  std::vector<std::int64_t> ticks;
+  watch.onTimer = [&] { ticks.push_back(app.Now()); };
+
+  app.RunFor(250);  // not created yet
+  EXPECT_TRUE(ticks.empty());
+  form.Show();
+  app.RunFor(250);
+  EXPECT_EQ(ticks, (std::vector<std::int64_t>{350, 450}));
+  form.Unload();
+  app.RunFor(500);
+  EXPECT_EQ(ticks.size(), 2u);
+}
+
+TEST_F(Toolkit, ModalBoxesKeepTheTimersGoingButATimerDoesNotBeginAgainInsideItsOwnBox) {
+  backend.SetMessageBoxesOpenFor(1000);
+  toolkit::Timer fast(app, "fast", 100, true);
+  toolkit::Timer boxing(app, "boxing", 100, true);
+  int fastTicks = 0, boxes = 0;
+  fast.onTimer = [&] { ++fastTicks; };
+  boxing.onTimer = [&] {
+    ++boxes;
+    app.MsgBox("aim window not found.", MsgBoxIcon::Information, "");
+  };
+  app.RunFor(100);  // the box opens at 100 and is closed at 1100
+  EXPECT_EQ(app.Now(), 1100);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_GE(fastTicks, 10);
+}
+
+// A window of two states: a text box and a timer-free label.
+struct Dialog : toolkit::Form {
+  explicit Dialog(toolkit::Application& application) : Form(application, "editorWindow") { Register({&text}); }
+  toolkit::TextBox text{"framesText", "designed"};
+};
+
+TEST_F(Toolkit, AnUnloadedWindowIsCreatedAnewAtItsNextShowing) {
+  int loads = 0;
+  toolkit::FormInstance<Dialog> instance(app, [&] {
+    auto made = std::make_unique<Dialog>(app);
+    made->onLoad = [&] { ++loads; };
+    return made;
+  });
+  EXPECT_EQ(instance.Get(), nullptr);
+  Dialog& first = instance.Show();
+  first.text.UserType("edited");
+  EXPECT_EQ(&instance.Show(), &first);  // open: shown as it is
+  EXPECT_EQ(first.text.Text(), "edited");
+
+  // Unloaded from inside one of its own handlers, then shown again before
+  // that handler returns: the old window must outlive its handler.
+  first.text.onChange = [&] {
+    first.Unload();
+    Dialog& second = instance.Show();
+    EXPECT_NE(&second, &first);
+    EXPECT_EQ(second.text.Text(), "designed");
+    first.text.Name();  // still alive here
+  };
+  first.text.UserType("closing");
+  EXPECT_EQ(loads, 2);
+  app.RunFor(1);  // the main loop comes round: the old window goes
+  EXPECT_EQ(instance.Get()->text.Text(), "designed");
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// Leaving the program: Exit writes the shortcut file, closing the main
+// window ends at once, and an end in the middle of a transaction first
+// closes what the transaction opened in the messenger.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/program_fixture.h"
+#include "ui/main/exit_shortcut.h"
+
+namespace {
+
+const std::string kShortcut = "[Internetshortcut]\r\nURL=https://screen-name-animator.example.org/\r\n";
+
+struct Exit : test_support::ProgramFixture {
+  void ClickExit() { Guard([&] { main().exitButton.UserClick(); }); }
+};
+
+TEST_F(Exit, WritesTheTwoLineShortcutAndEnds) {
+  StartMessenger();
+  StartProgram();
+  ClickExit();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(folder.Read("vornel-site.url"), kShortcut);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"vornel-site.url"});  // no temporary file left
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(Exit, ReplacesAnOlderShortcutWhole) {
+  folder.Write("vornel-site.url", "[Internetshortcut]\r\nURL=http://old.example/a/much/longer/address\r\nX=1\r\n");
+  StartProgram();  // Exit works without the messenger too
+  ClickExit();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(folder.Read("vornel-site.url"), kShortcut);
+}
+
+TEST_F(Exit, AShortcutThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
+  std::filesystem::create_directory(folder.Path() / "vornel-site.url");
+  StartMessenger();
+  StartProgram();
+  ClickExit();
+  EXPECT_TRUE(ended);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, ui::kShortcutFailedText);
+  EXPECT_EQ(MessageBoxes()[0].icon, toolkit::MsgBoxIcon::Exclamation);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "vornel-site.url"));
+}
+
+TEST_F(Exit, ClosingTheMainWindowEndsWithoutAFile) {
+  StartMessenger();
+  StartProgram();
+  Guard([&] { main().Unload(); });
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(folder.Has("vornel-site.url"));
+}
+
+struct EndCase {
+  const char* name;
+  sim::AnswerRule answer;
+  bool byExit;
+};
+
+struct EndDuringATransaction : Exit, ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndDuringATransaction, ClosesWhatItOpenedInTheMessenger) {
+  const EndCase& c = GetParam();
+  sim::MessengerScript script;
+  script.answer = c.answer;
+  script.answerDelay = {1, 20};
+  StartMessenger(script);
+  StartProgram();
+  main().speedSlider.UserSetValue(10);
+  main().startStopButton.UserClick();
+  // The user ends the program inside the first tick's transaction, at the
+  // first moment the window of this case is open.
+  const auto open = [&] {
+    switch (c.answer) {
+      case sim::AnswerRule::AlwaysRefuse: return messenger.ErrorBox() != 0;
+      case sim::AnswerRule::AlwaysAccept: return messenger.InformationBox() != 0;
+      default: return messenger.Dialog() != 0;
+    }
+  };
+  for (int t = 100; t < 400; ++t)
+    backend.ScheduleInput(t, [&] {
+      if (ended || !open()) return;
+      if (c.byExit)
+        main().exitButton.UserClick();
+      else
+        main().Unload();
+    });
+  RunFor(1000);
+
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(program->transaction.Running());
+  for (const wsys::Hwnd window : desktop.TopLevelWindows(messenger.Process()))
+    EXPECT_EQ(window, messenger.BuddyList()) << desktop.TextOf(window) << " left open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndDuringATransaction,
+    ::testing::Values(EndCase{"DialogWaitingForAnAnswerExit", sim::AnswerRule::Never, true},
+                      EndCase{"DialogWaitingForAnAnswerWindowClosed", sim::AnswerRule::Never, false},
+                      EndCase{"ErrorBoxAndDialogOpenExit", sim::AnswerRule::AlwaysRefuse, true},
+                      EndCase{"InformationBoxOpenWindowClosed", sim::AnswerRule::AlwaysAccept, false}),
+    [](const ::testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
