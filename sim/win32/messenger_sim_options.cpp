@@ -105,14 +105,14 @@ bool Parse(const std::vector<std::string>& args, MessengerSimOptions& options, s
 std::string MessengerSimUsage() {
   return "messenger-sim: a stand-in for the messenger's buddy list and Format Screen Name dialog.\n"
          "Options:\n"
-         "  --screen-name NAME     display form at sign-on (default \"Ab Cd\")\n"
-         "  --answer-delay MS      wait this long before answering a submitted frame\n"
-         "  --refuse-every N       refuse every N-th submitted frame even when valid\n"
-         "  --never-answer         never answer a submitted frame\n"
-         "  --hang-after N         stop handling messages after N answered frames (0: at sign-on)\n"
-         "  --sign-on-after SECONDS  show the buddy list only after this long\n"
-         "  --status-box           show a Status box at sign-on\n"
-         "  --log FILE             write one line per event to FILE\n";
+         "  --screen-name NAME       display form at sign-on (default \"Ab Cd\")\n"
+         "  --answer-delay MS        wait this long before answering a submitted frame\n"
+         "  --refuse-every N         refuse every N-th submitted frame even when valid\n"
+         "  --never-answer           never answer a submitted frame\n"
+         "  --hang-after N           stop handling messages after N answered frames (0: at sign-on)\n"
+         "  --sign-on-after SECONDS  show the buddy list only after this long (e.g. 2 or 0.5)\n"
+         "  --status-box             show a Status box at sign-on\n"
+         "  --log FILE               write one line per event to FILE\n";
 }
 
 std::vector<std::string> SplitCommandLine(std::string_view commandLine) {

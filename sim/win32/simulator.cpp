@@ -60,7 +60,7 @@ int Simulator::Run() {
         DispatchMessageA(&message);
       }
     }
-    if (quit || StopRequested()) break;
+    if (quit || ended_ || StopRequested()) break;
     DropClosedDialogs();
     // Showing makes work of its own (painting); the queue is looked at again.
     if (ShowWaitingDialogs()) continue;

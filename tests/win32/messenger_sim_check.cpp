@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <sstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -215,7 +215,8 @@ bool LogIsOrdered(const std::vector<LogLine>& log) {
 MessengerSimOptions Parsed(const std::string& arguments) {
   MessengerSimOptions options;
   std::string error;
-  Check(messenger_sim::ParseMessengerSimOptions(arguments, options, error), "options parse: " + arguments + error);
+  Check(messenger_sim::ParseMessengerSimOptions(arguments, options, error),
+        "options read: " + arguments + (error.empty() ? "" : " (" + error + ")"));
   return options;
 }
 
@@ -282,15 +283,17 @@ void LateSignOnStatusAndRefusals() {
   Check(log.size() > 1 && log[1].event == "signed-on" && log[1].ms >= 400, "log: signed on after 0.4 s");
 }
 
-void NeverAnswers() {
-  std::puts("-- no answer");
+void NeverAnswersThenClosed() {
+  std::puts("-- no answer; then the buddy list is closed");
   MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(Parsed("--never-answer"));
   if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list appears")) return;
   Check(Submit("ab cd", "Ab Cd", 500).empty(), "no answer box comes within 0.5 s");
   Check(FindBox(kFormatTitle) != 0, "format dialog stays open");
   Check(Text(BuddyList()) == "Ab Cd's Buddy List Window", "title unchanged");
-  Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with its dialog open");
-  Check(FindBox(kFormatTitle) == 0, "dialog gone with the thread");
+  user32.PostMessageA(BuddyList(), 0x0010 /* WM_CLOSE */, 0, 0);
+  Check(WaitFor([&] { return !simulator.Running(); }), "closing the buddy list ends the thread");
+  Check(FindBox(kFormatTitle) == 0, "dialog gone with the buddy list");
+  Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "its run ended with 0");
 }
 
 void HangsAfterOneFrame() {
@@ -375,7 +378,7 @@ int main(int argc, char* argv[]) {
   BadOptions();
   ValidAndInvalidFrames();
   LateSignOnStatusAndRefusals();
-  NeverAnswers();
+  NeverAnswersThenClosed();
   HangsAfterOneFrame();
   if (argc > 1) SeparateProgram(argv[1]);
   std::printf("%d failure(s)\n", failures);
