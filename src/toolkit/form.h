@@ -28,6 +28,10 @@ class Form {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
 
+  // The designed place on the screen and size, in pixels at 96 dots per inch.
+  Rect Bounds() const { return bounds_; }
+  void SetBounds(Rect bounds) { bounds_ = bounds; }
+
   bool Loaded() const { return loaded_; }
   bool Visible() const { return visible_; }
 
@@ -49,6 +53,10 @@ class Form {
 
  protected:
   void Register(std::initializer_list<Control*> controls) { controls_.insert(controls_.end(), controls); }
+  // Places a control at a point of the form, in pixels.
+  static void Place(Control& control, int left, int top, int width, int height) {
+    control.SetBounds({left, top, width, height});
+  }
 
  private:
   friend class Timer;
@@ -57,6 +65,7 @@ class Form {
   Application& app_;
   std::string name_;
   std::string caption_;
+  Rect bounds_;
   bool loaded_ = false;
   bool visible_ = false;
   std::uintptr_t nativeHandle_ = 0;

@@ -23,6 +23,11 @@ class Label : public Control {
   const std::string& ToolTipText() const { return toolTip_; }
   void SetToolTipText(std::string toolTip) { Set(toolTip_, std::move(toolTip), Property::ToolTip); }
 
+  // Design-time look: the caption centred in the label's box. Labels have a
+  // transparent back and fit their caption.
+  bool Centred() const { return centred_; }
+  Label& Centre() { centred_ = true; return *this; }
+
   Event onClick, onMouseDown, onMouseUp, onMouseMove;
 
   // The user's mouse; a disabled label raises no mouse events.
@@ -39,6 +44,7 @@ class Label : public Control {
   std::string caption_;
   Rgb foreColor_;
   bool underline_ = false;
+  bool centred_ = false;
   std::string toolTip_;
 };
 

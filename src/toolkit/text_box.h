@@ -20,6 +20,13 @@ class TextBox : public Control {
   bool Locked() const { return locked_; }
   void SetLocked(bool locked) { Set(locked_, locked, Property::Locked); }
 
+  // Design-time look, set once when the form declares the box.
+  bool MultiLine() const { return multiLine_; }  // with a vertical scroll bar; lines end with CR LF
+  bool Centred() const { return centred_; }
+  bool Bold() const { return bold_; }
+  TextBox& MultiLineWithScrollBar() { multiLine_ = true; return *this; }
+  TextBox& CentredBold() { centred_ = bold_ = true; return *this; }
+
   Event onChange;
 
   // The user's typing; refused while the box is locked or disabled.
@@ -30,6 +37,7 @@ class TextBox : public Control {
  private:
   std::string text_;
   bool locked_;
+  bool multiLine_ = false, centred_ = false, bold_ = false;
 };
 
 }  // namespace toolkit

@@ -1,4 +1,5 @@
-// The colours the three windows share.
+// What the three windows share: their colours, and the title strip's height
+// (every window's body starts right below it).
 #pragma once
 
 #include "toolkit/control.h"
@@ -10,5 +11,7 @@ constexpr toolkit::Rgb kLightBlue = 0xC0C0FF;
 constexpr toolkit::Rgb kLightGrey = 0xE0E0E0;  // the one-off format window's "Remove Spaces"
 constexpr toolkit::Rgb kPressedColor = 0xC0C0C0;
 constexpr toolkit::Rgb kBoxBackColor = 0x404040;  // text boxes and lists, white text on it
+
+constexpr int kBodyTop = 35;
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #include "ui/chrome/skin.h"
 
-#include "ui/chrome/colors.h"
+#include "ui/chrome/look.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #include "toolkit/label.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/text_box.h"
-#include "ui/chrome/colors.h"
+#include "ui/chrome/look.h"
 
 namespace ui {
 
@@ -16,6 +16,20 @@ class EditorForm : public toolkit::Form {
   explicit EditorForm(toolkit::Application& app) : Form(app, "editorWindow") {
     Register({&titleStrip, &body, &framesText, &lowerCaseButton, &upperCaseButton, &addReverseButton, &saveButton,
               &cancelButton, &okButton});
+    SetBounds({304, 326, 329, 325});
+    Place(titleStrip, 0, 0, 329, 35);
+    Place(body, 0, 35, 329, 289);
+    const auto inBody = [](toolkit::Control& control, int left, int top, int width, int height) {
+      Place(control, left, kBodyTop + top, width, height);
+    };
+    inBody(framesText, 24, 24, 284, 213);
+    inBody(lowerCaseButton, 24, 248, 37, 13);
+    inBody(upperCaseButton, 72, 248, 39, 13);
+    inBody(addReverseButton, 120, 248, 70, 13);
+    inBody(saveButton, 200, 248, 29, 13);
+    inBody(cancelButton, 240, 248, 39, 13);
+    inBody(okButton, 288, 248, 17, 13);
+    framesText.MultiLineWithScrollBar();
   }
 
   toolkit::PictureBox titleStrip{"titleStrip", "editor_title"};

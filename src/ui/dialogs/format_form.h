@@ -9,7 +9,7 @@
 #include "toolkit/option_button.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/text_box.h"
-#include "ui/chrome/colors.h"
+#include "ui/chrome/look.h"
 
 namespace ui {
 
@@ -18,6 +18,20 @@ class FormatForm : public toolkit::Form {
   explicit FormatForm(toolkit::Application& app) : Form(app, "formatWindow") {
     Register({&titleStrip, &body, &formText, &upperCaseOption, &lowerCaseOption, &manualOption, &removeSpacesButton,
               &cancelButton, &okButton});
+    SetBounds({10, 341, 253, 186});
+    Place(titleStrip, 0, 0, 253, 35);
+    Place(body, 0, 35, 253, 150);
+    const auto inBody = [](toolkit::Control& control, int left, int top, int width, int height) {
+      Place(control, left, kBodyTop + top, width, height);
+    };
+    inBody(formText, 24, 24, 201, 19);
+    inBody(upperCaseOption, 24, 48, 201, 17);
+    inBody(lowerCaseOption, 24, 64, 201, 17);
+    inBody(manualOption, 24, 80, 201, 17);
+    inBody(removeSpacesButton, 32, 109, 93, 13);
+    inBody(cancelButton, 144, 109, 39, 13);
+    inBody(okButton, 200, 109, 17, 13);
+    removeSpacesButton.Centre();
   }
 
   toolkit::PictureBox titleStrip{"titleStrip", "format_title"};

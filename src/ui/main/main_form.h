@@ -14,7 +14,7 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/text_box.h"
 #include "toolkit/timer.h"
-#include "ui/chrome/colors.h"
+#include "ui/chrome/look.h"
 
 namespace ui {
 
@@ -25,6 +25,37 @@ class MainForm : public toolkit::Form {
               &screenNameCaption, &screenNameBox, &currentFormatCaption, &currentFormatBox, &framesCaption,
               &framesList, &animationCaption, &animationList, &listsTopBar, &listsLeftBar, &listsRightBar,
               &listsBottomBar, &customAnimationButton, &formatButton, &startStopButton, &exitButton});
+    SetBounds({101, 38, 307, 227});
+    Place(titleStrip, 0, 0, 307, 35);
+    Place(body, 0, 35, 307, 193);
+    Place(listsMiddleBar, 143, 150, 137, 6);
+    // The body's controls, placed from the body's top-left corner.
+    const auto inBody = [](toolkit::Control& control, int left, int top, int width, int height) {
+      Place(control, left, kBodyTop + top, width, height);
+    };
+    inBody(speedCaption, 24, 24, 97, 17);
+    inBody(speedBox, 144, 24, 33, 19);
+    inBody(speedSlider, 184, 26, 97, 9);
+    inBody(screenNameCaption, 24, 48, 107, 13);
+    inBody(screenNameBox, 144, 48, 137, 19);
+    inBody(currentFormatCaption, 24, 72, 96, 13);
+    inBody(currentFormatBox, 144, 72, 137, 19);
+    inBody(framesCaption, 24, 96, 108, 13);
+    inBody(framesList, 144, 96, 137, 21);
+    inBody(animationCaption, 24, 120, 113, 17);
+    inBody(animationList, 144, 120, 137, 21);
+    inBody(listsTopBar, 144, 90, 137, 7);
+    inBody(listsLeftBar, 136, 96, 9, 43);
+    inBody(listsRightBar, 279, 96, 9, 45);
+    inBody(listsBottomBar, 144, 139, 137, 9);
+    inBody(customAnimationButton, 29, 152, 107, 13);
+    inBody(formatButton, 149, 152, 41, 13);
+    inBody(startStopButton, 205, 152, 29, 13);
+    inBody(exitButton, 253, 152, 21, 13);
+    speedBox.CentredBold();
+    customAnimationButton.Centre();
+    formatButton.Centre();
+    startStopButton.Centre();
   }
 
   // Skin: title strip and body; a black bar in front of the body, between the lists.
