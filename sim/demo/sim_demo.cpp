@@ -1,62 +1,101 @@
-// A console walk-through of what the program does to the messenger, on the
-// simulated desktop: it reads the screen name, builds an animation from it
-// and applies each frame through the messenger's Format Screen Name dialog,
-// printing what others would see after each one; then a refused frame and a
+// A console walk-through of the whole program on the simulated desktop and
+// the headless toolkit: it starts beside the messenger simulator, plays two
+// animations and prints what others see after every frame, applies one form
+// through the one-off format window, then meets a refused frame and a
 // messenger that stops answering.
 #include <cstdio>
 #include <string>
-#include <vector>
 
-#include "animation/frame_generators.h"
 #include "automation/screen_name_reader.h"
-#include "sim/sim_session.h"
+#include "sim/foreign_program.h"
+#include "sim/sim_desktop.h"
+#include "sim/sim_messenger.h"
+#include "toolkit/application.h"
+#include "toolkit/headless/headless_backend.h"
+#include "ui/program.h"
 
 namespace {
 
-// Applies one frame and prints what others see afterwards, and any box.
-void Apply(sim::Session& session, const std::string& frame) {
-  const std::int64_t start = session.app.Now();
-  const std::size_t boxes = session.MessageBoxes().size();
-  session.transaction.ApplyFormat(frame);
-  std::printf("  %-18s -> others see \"%s\"  (%lld ms)\n", ("\"" + frame + "\"").c_str(),
-              automation::GetScreenName(session.windows, -1).c_str(),
-              static_cast<long long>(session.app.Now() - start));
-  for (std::size_t i = boxes; i < session.MessageBoxes().size(); ++i) {
-    const auto& box = session.MessageBoxes()[i];
-    std::printf("     message box \"%s\": %s\n", box.title.c_str(), box.text.c_str());
+struct Desktop {
+  Desktop() {
+    backend.SetWorld(&desktop);
+    backend.SetProgramFolder(".");
+    desktop.SetClock([this] { return backend.NowMs(); });
+    desktop.SetBlockedWait([this](std::int64_t ms) { backend.AdvanceClock(ms); });
+    backend.onMessageBox = [](const auto& box) {
+      std::printf("     [message box \"%s\"] %s\n", box.title.c_str(), box.text.c_str());
+    };
   }
+  toolkit::HeadlessBackend backend;
+  toolkit::Application app{backend};
+  sim::SimDesktop desktop;
+  sim::SimMessenger messenger;
+};
+
+// Plays the selected animation for `frames` frames, printing each one that
+// the messenger accepted.
+void Play(Desktop& d, ui::Program& program, std::size_t frames) {
+  const std::size_t before = d.messenger.AcceptedForms().size();
+  program.mainForm.startStopButton.UserClick();
+  std::size_t shown = before;
+  const std::int64_t start = d.app.Now();
+  while (d.messenger.AcceptedForms().size() < before + frames && program.mainWindow.Playing() &&
+         d.app.Now() - start < 20000) {
+    d.app.RunFor(10);
+    for (; shown < d.messenger.AcceptedForms().size(); ++shown)
+      std::printf("  %6lld ms  others see \"%s\"\n", static_cast<long long>(d.app.Now()),
+                  d.messenger.AcceptedForms()[shown].c_str());
+  }
+  if (program.mainWindow.Playing()) program.mainForm.startStopButton.UserClick();
 }
 
 }  // namespace
 
 int main() {
+  Desktop d;
   sim::MessengerScript script;
   script.displayForm = "Blue Fox";
   script.dialogDelay = {1, 30};
   script.answerDelay = {1, 60};
-  sim::Session session;
-  session.StartMessenger(script);
+  d.messenger.SetScript(script);
+  d.messenger.Start(d.desktop);
 
-  std::printf("Buddy-list title:  %s\n", session.desktop.TextOf(session.messenger.BuddyList()).c_str());
-  std::printf("Screen name read:  \"%s\" (normalised \"%s\")\n\n",
-              automation::GetScreenName(session.windows, -1).c_str(),
-              automation::GetScreenName(session.windows, 0).c_str());
+  ui::Program program(d.app, d.desktop);
+  program.Start();
+  d.app.RunFor(100);
+  ui::MainForm& main = program.mainForm;
+  std::printf("Started beside the messenger: screen name \"%s\", current format \"%s\", speed %s (%s)\n",
+              main.screenNameBox.Text().c_str(), main.currentFormatBox.Text().c_str(), main.speedBox.Text().c_str(),
+              main.speedCaption.Caption().c_str());
 
-  const std::string name = automation::GetScreenName(session.windows, 0);
-  for (const int number : {1, 3, 10}) {
-    const std::vector<std::string> frames = animation::BuiltInFrames(number, name);
-    std::printf("Animation %d, %zu frames:\n", number, frames.size());
-    for (const std::string& frame : frames) Apply(session, frame);
+  main.speedSlider.UserSetValue(10);
+  for (const int entry : {0, 9}) {
+    main.animationList.UserSelect(entry);
+    std::printf("\n%s, %d frames, at speed %s:\n", main.animationList.List(entry).c_str(), main.framesList.ListCount(),
+                main.speedBox.Text().c_str());
+    Play(d, program, static_cast<std::size_t>(main.framesList.ListCount()));
   }
 
-  std::printf("\nA frame the messenger refuses (not the same name):\n");
-  Apply(session, "BlueFox2");
+  std::printf("\nThe one-off format window, upper case without spaces:\n");
+  main.formatButton.UserClick();
+  program.formatForm.upperCaseOption.UserClick();
+  program.formatForm.removeSpacesButton.UserClick();
+  program.formatForm.okButton.UserClick();
+  std::printf("  others see \"%s\"\n", automation::GetScreenName(program.messenger, -1).c_str());
 
-  std::printf("\nA messenger that stops answering:\n");
-  sim::MessengerScript silent = script;
-  silent.answer = sim::AnswerRule::Never;
-  sim::Session stuck;
-  stuck.StartMessenger(silent);
-  Apply(stuck, "BLUE FOX");
+  std::printf("\nA custom animation with a frame the messenger refuses:\n");
+  main.customAnimationButton.UserClick();
+  program.editorWindow.Form()->framesText.UserType("blue fox\r\nBLUE FOX\r\nred fox\r\n");
+  program.editorWindow.Form()->okButton.UserClick();
+  Play(d, program, 3);
+  std::printf("  playback stopped; the button reads \"%s\"\n", main.startStopButton.Caption().c_str());
+
+  std::printf("\nThe messenger stops answering while an animation plays:\n");
+  main.animationList.UserSelect(3);
+  main.startStopButton.UserClick();
+  d.app.RunFor(150);
+  d.messenger.Hang();
+  d.app.RunFor(6000);
+  std::printf("  playback stopped; the button reads \"%s\"\n", main.startStopButton.Caption().c_str());
   return 0;
 }
