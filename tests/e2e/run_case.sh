@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# One end-to-end case against the real program under Wine, driven as a
+# person would: run_case.sh CASE HOST_EXE. Each case starts the host (the
+# messenger simulator on a thread beside the program) in a folder of its own
+# and reads the results from the simulator's log, the program folder and
+# the screen.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=e2e_lib.sh
+source "$here/e2e_lib.sh"
+
+# The mean gap in ms between the last N accepted frames.
+mean_gap_of_last() {
+  grep -E '^[0-9]+ accepted ' "$SIM_LOG" | tail -n "$1" | awk '{ if (NR > 1) { sum += $1 - last; n++ } last = $1 } END { if (n) printf "%d", sum / n; else print 0 }'
+}
+
+case_start_stop_and_speed() {
+  start_host --screen-name "Ab Cd"
+  shot started
+  click_start_stop
+  wait_log ' accepted ' 5 15
+  shot playing
+  # Animation 1 of "abcd", in order, from its first frame.
+  [ "$(accepted_frames | head -4 | paste -sd,)" = "Abcd,ABcd,ABCd,ABCD" ] || fail "frames: $(accepted_frames | paste -sd,)"
+  local gap
+  gap=$(mean_gap_of_last 4)
+  [ "$gap" -ge 250 ] && [ "$gap" -le 450 ] || fail "speed 8 should give about 300 ms between frames, not $gap"
+
+  click_start_stop  # Stop
+  sleep 0.5
+  local stopped
+  stopped=$(log_count ' accepted ')
+  sleep 1.5
+  [ "$(log_count ' accepted ')" -eq "$stopped" ] || fail "frames went on after Stop"
+
+  speed_up
+  speed_up
+  click_start_stop
+  wait_log ' accepted ' $((stopped + 6)) 15
+  gap=$(mean_gap_of_last 5)
+  [ "$gap" -le 200 ] || fail "speed 10 should give about 100 ms between frames, not $gap"
+  click_start_stop
+}
+
+case_sign_on_later() {
+  start_host_without_window() {
+    (cd "$WORK" && exec "$E2E_WINE" animator-host.exe --log sim.log "$@" >"$WORK/host.out" 2>&1) &
+    HOST_PID=$!
+  }
+  start_host_without_window --screen-name "Ab Cd" --sign-on-after 6
+  sleep 3
+  shot not-signed-on-box
+  key Return  # closes "The aim window was not detected..."
+  wait_for_window "Vornel Screen Name Animator" 10 || fail "no main window after the box"
+  click_start_stop  # disabled: nothing happens
+  sleep 1
+  [ "$(log_count ' submitted ')" -eq 0 ] || fail "Start worked before the messenger signed on"
+  wait_log ' signed-on ' 1 10
+  sleep 0.5
+  click_start_stop
+  wait_log ' accepted ' 2 10
+  [ "$(accepted_frames | head -1)" = "Abcd" ] || fail "the late sign-on did not build Animation 1 from the screen name"
+  shot after-sign-on
+}
+
+case_refused_frame() {
+  start_host --screen-name "Ab Cd" --refuse-every 3
+  click_start_stop
+  wait_log ' refused ' 1 15
+  wait_for_window "Error" 10 || fail "no Error box for the refused frame"
+  sleep 1
+  shot refused
+  local submitted
+  submitted=$(log_count ' submitted ')
+  [ "$submitted" -eq 3 ] || fail "playback should stop at the refused third frame; $submitted submitted"
+  key Return
+  wait_until 5 window_gone "Error" || fail "the Error box did not close"
+  sleep 1
+  [ "$(log_count ' submitted ')" -eq 3 ] || fail "frames went on after the refusal"
+}
+
+case_dialogs_hidden_while_playing_and_one_off_format() {
+  start_host --screen-name "Ab Cd" --answer-delay 150
+  speed_up
+  speed_up
+  click_start_stop
+  wait_log ' accepted ' 6 20
+  click_start_stop
+  sleep 1
+  # Every dialog and box of the messenger stayed hidden, or nearly.
+  local worst
+  worst=$(sed -n -E 's/^[0-9]+ visible [a-z-]+ ([0-9]+)$/\1/p' "$SIM_LOG" | sort -n | tail -1)
+  [ -z "$worst" ] || [ "$worst" -le 100 ] || fail "a messenger window was visible for $worst ms while playing"
+
+  # The one-off format window: Upper-case, then OK. Not playing, so the
+  # messenger's dialog is left on the screen.
+  local before
+  before=$(log_count ' accepted ')
+  click_format_button
+  sleep 0.5
+  shot format-window
+  click_format 30 56   # "Upper-case"
+  click_format 208 115 # OK
+  wait_log ' accepted ' $((before + 1)) 10
+  [ "$(accepted_frames | tail -1)" = "ABCD" ] || fail "the one-off format applied '$(accepted_frames | tail -1)'"
+  sleep 0.5
+  local shown
+  shown=$(sed -n -E 's/^[0-9]+ visible format-dialog ([0-9]+)$/\1/p' "$SIM_LOG" | tail -1)
+  [ -n "$shown" ] && [ "$shown" -ge 100 ] || fail "the dialog of a one-off format should be seen (visible ${shown:-never} ms)"
+
+  # Opened again: as it was left. Manual, a typed text, Remove Spaces, OK.
+  click_format_button
+  click_format 30 88   # "Manual"
+  click_format 124 33  # the text box
+  key ctrl+a
+  type_text "aB  cD"
+  click_format 78 115  # "Remove Spaces"
+  click_format 208 115 # OK
+  wait_log ' accepted ' $((before + 2)) 10
+  [ "$(accepted_frames | tail -1)" = "aBcD" ] || fail "the typed form applied '$(accepted_frames | tail -1)'"
+}
+
+case_editor_save_and_play() {
+  start_host --screen-name "Ab Cd"
+  click_custom_animation
+  sleep 0.5
+  click_editor 166 100  # the text
+  key ctrl+a
+  type_text "ab cd"
+  key Return
+  type_text "AB CD"
+  click_editor 155 254  # "Add reverse"
+  shot editor
+  click_editor 214 254  # "Save"
+  wait_for_window "save" 10 || fail "no input box for the name"
+  type_text "wave"
+  key Return
+  wait_until 5 test -f "$WORK/wave.faf" || fail "wave.faf was not written"
+  [ "$(od -An -c "$WORK/wave.faf" | tr -d ' \n')" = 'abcd\r\nABCD\r\nABCD\r\nabcd\r\n' ] || fail "wave.faf holds: $(od -c "$WORK/wave.faf")"
+  cmp -s <(printf 'ab cd\r\nAB CD\r\nAB CD\r\nab cd\r\n') "$WORK/wave.faf" || fail "wave.faf is not the four frames"
+  click_editor 296 254  # OK: the lines become the frames
+  sleep 0.5
+  click_start_stop
+  wait_log ' accepted ' 4 15
+  click_start_stop
+  [ "$(accepted_frames | head -4 | paste -sd,)" = "ab cd,AB CD,AB CD,ab cd" ] || fail "frames: $(accepted_frames | paste -sd,)"
+}
+
+case_saved_animation_from_the_list() {
+  printf 'Ab Cd\r\naB cD\r\nAB CD\r\n' >"$WORK/zigzag.faf"
+  start_host --screen-name "Ab Cd"
+  select_animation 10  # after the ten built-in animations
+  click_start_stop
+  wait_log ' accepted ' 3 15
+  click_start_stop
+  [ "$(accepted_frames | head -3 | paste -sd,)" = "Ab Cd,aB cD,AB CD" ] || fail "frames: $(accepted_frames | paste -sd,)"
+}
+
+case_exit_writes_the_shortcut() {
+  start_host --screen-name "Ab Cd"
+  click_exit
+  wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "the program did not end"
+  HOST_PID=
+  cmp -s <(printf '[Internetshortcut]\r\nURL=https://screen-name-animator.example.org/\r\n') "$WORK/vornel-site.url" ||
+    fail "vornel-site.url: $(od -c "$WORK/vornel-site.url" 2>&1 | head -3)"
+}
+
+case_window_dragged_by_its_strip() {
+  start_host --screen-name "Ab Cd"
+  local id x0 y0 x1 y1
+  id=$(xdotool search --onlyvisible --name "^Vornel Screen Name Animator\$" | head -1)
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  x0=$X y0=$Y
+  xdotool mousemove --sync $((MAIN_X + 200)) $((MAIN_Y + 15)) mousedown 1
+  sleep 0.3
+  xdotool mousemove --sync $((MAIN_X + 260)) $((MAIN_Y + 55))
+  sleep 0.2
+  xdotool mousemove --sync $((MAIN_X + 300)) $((MAIN_Y + 95)) mouseup 1
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  x1=$X y1=$Y
+  shot dragged
+  [ $((x1 - x0)) -ge 80 ] && [ $((y1 - y0)) -ge 60 ] || fail "the window moved from $x0,$y0 to $x1,$y1"
+}
+
+case_hung_messenger() {
+  start_host --screen-name "Ab Cd" --hang-after 2
+  click_start_stop
+  wait_log ' hung' 1 15
+  wait_for_window "AIM did not answer" 20 || fail "no box when the messenger stopped answering"
+  shot hung
+  key Return
+  wait_until 5 window_gone "AIM did not answer" || fail "the box did not close: the program is frozen"
+  # Still alive: Exit works.
+  click_exit
+  wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "the program did not end after the hang"
+  HOST_PID=
+}
+
+[ $# -eq 2 ] || { echo "usage: $0 CASE HOST_EXE" >&2; exit 2; }
+e2e_begin "$1" "$2"
+"case_$1"
+echo "$1: passed"
