@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Every test, from a fresh Debian 12 machine (as root): installs what is
 # missing, builds natively with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs the test suite, then cross-builds for Windows and runs the Windows
-# checks under Wine on a private X desktop.
+# and runs the test suite, then cross-builds the Windows program (64-bit and
+# 32-bit) and runs its checks and the end-to-end cases under Wine on a
+# private X desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/ensure-packages.sh cmake ninja-build g++ libgtest-dev g++-mingw-w64-x86-64-posix \
-  wine64 xvfb openbox
+bash scripts/ensure-packages.sh libgtest-dev
+bash scripts/windows-packages.sh
 
 jobs=$(nproc)
 
@@ -15,7 +16,13 @@ cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug -DANIMATOR_SANITIZE
 cmake --build build/native -j "$jobs"
 ctest --test-dir build/native --output-on-failure -j "$jobs" "$@"
 
-cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
-cmake --build build/windows -j "$jobs"
+for arch in x86_64 i686; do
+  dir=build/windows-$arch
+  [ "$arch" = x86_64 ] && dir=build/windows
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$arch.cmake"
+  cmake --build "$dir" -j "$jobs"
+done
+# The 64-bit program runs every Windows check and end-to-end case; the
+# 32-bit one its checks of the Win32 layers.
 scripts/with-desktop.sh ctest --test-dir build/windows --output-on-failure "$@"
+scripts/with-desktop.sh ctest --test-dir build/windows-i686 --output-on-failure -E '^e2e\.' "$@"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Records the demo on the current X desktop: demo-record.sh HOST_EXE OUT_FOLDER.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=../tests/e2e/e2e_lib.sh
+source "$root/tests/e2e/e2e_lib.sh"
+host=$1 out=$2
+E2E_OUT=$out/run e2e_begin demo "$host"
+
+start_host --screen-name "Blue Fox" --answer-delay 30
+select_animation 4  # Animation 5: one capital letter walks along the name
+speed_down          # speed 7: 400 ms a frame, easy to follow
+click_start_stop
+sleep 1
+
+# The part of the screen that holds the animator and the messenger.
+buddy=$(xdotool search --onlyvisible --name "Buddy List" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$buddy")"
+left=$((X < MAIN_X ? X : MAIN_X)) top=$((Y < MAIN_Y ? Y : MAIN_Y))
+right=$((X + WIDTH > MAIN_X + 307 ? X + WIDTH : MAIN_X + 307))
+bottom=$((Y + HEIGHT > MAIN_Y + 227 ? Y + HEIGHT : MAIN_Y + 227))
+crop="$((right - left + 8))x$((bottom - top + 8))+$((left - 4))+$((top - 4))"
+
+frames=$WORK/frames
+mkdir -p "$frames"
+for i in $(seq -w 1 40); do
+  import -window root -crop "$crop" +repage "$frames/$i.png"
+  sleep 0.1
+done
+cp "$frames/20.png" "$out/demo.png"
+convert -delay 15 -loop 0 "$frames"/*.png -layers Optimize -colors 64 "$out/demo.gif"
+click_start_stop
+click_exit
