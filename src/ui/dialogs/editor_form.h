@@ -8,32 +8,25 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/text_box.h"
 #include "ui/chrome/look.h"
+#include "ui/chrome/skinned_form.h"
 
 namespace ui {
 
-class EditorForm : public toolkit::Form {
+class EditorForm : public SkinnedForm {
  public:
-  explicit EditorForm(toolkit::Application& app) : Form(app, "editorWindow") {
-    Register({&titleStrip, &body, &framesText, &lowerCaseButton, &upperCaseButton, &addReverseButton, &saveButton,
+  explicit EditorForm(toolkit::Application& app) : SkinnedForm(app, "editorWindow", "editor", {304, 326, 329, 325}, 289) {
+    Register({&framesText, &lowerCaseButton, &upperCaseButton, &addReverseButton, &saveButton,
               &cancelButton, &okButton});
-    SetBounds({304, 326, 329, 325});
-    Place(titleStrip, 0, 0, 329, 35);
-    Place(body, 0, 35, 329, 289);
-    const auto inBody = [](toolkit::Control& control, int left, int top, int width, int height) {
-      Place(control, left, kBodyTop + top, width, height);
-    };
-    inBody(framesText, 24, 24, 284, 213);
-    inBody(lowerCaseButton, 24, 248, 37, 13);
-    inBody(upperCaseButton, 72, 248, 39, 13);
-    inBody(addReverseButton, 120, 248, 70, 13);
-    inBody(saveButton, 200, 248, 29, 13);
-    inBody(cancelButton, 240, 248, 39, 13);
-    inBody(okButton, 288, 248, 17, 13);
+    PlaceInBody(framesText, 24, 24, 284, 213);
+    PlaceInBody(lowerCaseButton, 24, 248, 37, 13);
+    PlaceInBody(upperCaseButton, 72, 248, 39, 13);
+    PlaceInBody(addReverseButton, 120, 248, 70, 13);
+    PlaceInBody(saveButton, 200, 248, 29, 13);
+    PlaceInBody(cancelButton, 240, 248, 39, 13);
+    PlaceInBody(okButton, 288, 248, 17, 13);
     framesText.MultiLineWithScrollBar();
   }
 
-  toolkit::PictureBox titleStrip{"titleStrip", "editor_title"};
-  toolkit::PictureBox body{"body", "editor_body"};
   // The frames being edited, one per line, lines ended by CR LF.
   toolkit::TextBox framesText{"framesText"};
 

@@ -10,32 +10,25 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/text_box.h"
 #include "ui/chrome/look.h"
+#include "ui/chrome/skinned_form.h"
 
 namespace ui {
 
-class FormatForm : public toolkit::Form {
+class FormatForm : public SkinnedForm {
  public:
-  explicit FormatForm(toolkit::Application& app) : Form(app, "formatWindow") {
-    Register({&titleStrip, &body, &formText, &upperCaseOption, &lowerCaseOption, &manualOption, &removeSpacesButton,
+  explicit FormatForm(toolkit::Application& app) : SkinnedForm(app, "formatWindow", "format", {10, 341, 253, 186}, 150) {
+    Register({&formText, &upperCaseOption, &lowerCaseOption, &manualOption, &removeSpacesButton,
               &cancelButton, &okButton});
-    SetBounds({10, 341, 253, 186});
-    Place(titleStrip, 0, 0, 253, 35);
-    Place(body, 0, 35, 253, 150);
-    const auto inBody = [](toolkit::Control& control, int left, int top, int width, int height) {
-      Place(control, left, kBodyTop + top, width, height);
-    };
-    inBody(formText, 24, 24, 201, 19);
-    inBody(upperCaseOption, 24, 48, 201, 17);
-    inBody(lowerCaseOption, 24, 64, 201, 17);
-    inBody(manualOption, 24, 80, 201, 17);
-    inBody(removeSpacesButton, 32, 109, 93, 13);
-    inBody(cancelButton, 144, 109, 39, 13);
-    inBody(okButton, 200, 109, 17, 13);
+    PlaceInBody(formText, 24, 24, 201, 19);
+    PlaceInBody(upperCaseOption, 24, 48, 201, 17);
+    PlaceInBody(lowerCaseOption, 24, 64, 201, 17);
+    PlaceInBody(manualOption, 24, 80, 201, 17);
+    PlaceInBody(removeSpacesButton, 32, 109, 93, 13);
+    PlaceInBody(cancelButton, 144, 109, 39, 13);
+    PlaceInBody(okButton, 200, 109, 17, 13);
     removeSpacesButton.Centre();
   }
 
-  toolkit::PictureBox titleStrip{"titleStrip", "format_title"};
-  toolkit::PictureBox body{"body", "format_body"};
   // The display form to apply.
   toolkit::TextBox formText{"formText"};
 

@@ -15,52 +15,44 @@
 #include "toolkit/text_box.h"
 #include "toolkit/timer.h"
 #include "ui/chrome/look.h"
+#include "ui/chrome/skinned_form.h"
 
 namespace ui {
 
-class MainForm : public toolkit::Form {
+class MainForm : public SkinnedForm {
  public:
-  explicit MainForm(toolkit::Application& app) : Form(app, "mainWindow") {
-    Register({&titleStrip, &body, &listsMiddleBar, &customFiles, &loopCheck, &speedCaption, &speedBox, &speedSlider,
+  explicit MainForm(toolkit::Application& app) : SkinnedForm(app, "mainWindow", "main", {101, 38, 307, 227}, 193) {
+    Register({&listsMiddleBar, &customFiles, &loopCheck, &speedCaption, &speedBox, &speedSlider,
               &screenNameCaption, &screenNameBox, &currentFormatCaption, &currentFormatBox, &framesCaption,
               &framesList, &animationCaption, &animationList, &listsTopBar, &listsLeftBar, &listsRightBar,
               &listsBottomBar, &customAnimationButton, &formatButton, &startStopButton, &exitButton});
-    SetBounds({101, 38, 307, 227});
-    Place(titleStrip, 0, 0, 307, 35);
-    Place(body, 0, 35, 307, 193);
     Place(listsMiddleBar, 143, 150, 137, 6);
-    // The body's controls, placed from the body's top-left corner.
-    const auto inBody = [](toolkit::Control& control, int left, int top, int width, int height) {
-      Place(control, left, kBodyTop + top, width, height);
-    };
-    inBody(speedCaption, 24, 24, 97, 17);
-    inBody(speedBox, 144, 24, 33, 19);
-    inBody(speedSlider, 184, 26, 97, 9);
-    inBody(screenNameCaption, 24, 48, 107, 13);
-    inBody(screenNameBox, 144, 48, 137, 19);
-    inBody(currentFormatCaption, 24, 72, 96, 13);
-    inBody(currentFormatBox, 144, 72, 137, 19);
-    inBody(framesCaption, 24, 96, 108, 13);
-    inBody(framesList, 144, 96, 137, 21);
-    inBody(animationCaption, 24, 120, 113, 17);
-    inBody(animationList, 144, 120, 137, 21);
-    inBody(listsTopBar, 144, 90, 137, 7);
-    inBody(listsLeftBar, 136, 96, 9, 43);
-    inBody(listsRightBar, 279, 96, 9, 45);
-    inBody(listsBottomBar, 144, 139, 137, 9);
-    inBody(customAnimationButton, 29, 152, 107, 13);
-    inBody(formatButton, 149, 152, 41, 13);
-    inBody(startStopButton, 205, 152, 29, 13);
-    inBody(exitButton, 253, 152, 21, 13);
+    PlaceInBody(speedCaption, 24, 24, 97, 17);
+    PlaceInBody(speedBox, 144, 24, 33, 19);
+    PlaceInBody(speedSlider, 184, 26, 97, 9);
+    PlaceInBody(screenNameCaption, 24, 48, 107, 13);
+    PlaceInBody(screenNameBox, 144, 48, 137, 19);
+    PlaceInBody(currentFormatCaption, 24, 72, 96, 13);
+    PlaceInBody(currentFormatBox, 144, 72, 137, 19);
+    PlaceInBody(framesCaption, 24, 96, 108, 13);
+    PlaceInBody(framesList, 144, 96, 137, 21);
+    PlaceInBody(animationCaption, 24, 120, 113, 17);
+    PlaceInBody(animationList, 144, 120, 137, 21);
+    PlaceInBody(listsTopBar, 144, 90, 137, 7);
+    PlaceInBody(listsLeftBar, 136, 96, 9, 43);
+    PlaceInBody(listsRightBar, 279, 96, 9, 45);
+    PlaceInBody(listsBottomBar, 144, 139, 137, 9);
+    PlaceInBody(customAnimationButton, 29, 152, 107, 13);
+    PlaceInBody(formatButton, 149, 152, 41, 13);
+    PlaceInBody(startStopButton, 205, 152, 29, 13);
+    PlaceInBody(exitButton, 253, 152, 21, 13);
     speedBox.CentredBold();
     customAnimationButton.Centre();
     formatButton.Centre();
     startStopButton.Centre();
   }
 
-  // Skin: title strip and body; a black bar in front of the body, between the lists.
-  toolkit::PictureBox titleStrip{"titleStrip", "main_title"};
-  toolkit::PictureBox body{"body", "main_body"};
+  // A black bar in front of the body, between the two lists.
   toolkit::PictureBox listsMiddleBar{"listsMiddleBar"};
 
   // Never seen.
