@@ -1,0 +1,63 @@
+// The program's skin, drawn in code: for each of the three windows a title
+// strip (a patterned blue bar with the window's name in white) and a body
+// (black, a thin grey edge and a light-grey frame inside it), and the
+// program's icon in the same blues.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "raster.h"
+
+namespace skin {
+
+constexpr int kStripHeight = 35;
+constexpr int kTextLeft = 10;       // the window name's left margin on the strip
+constexpr int kFrameInset = 12;     // the body's light-grey frame, from the body's edge
+constexpr int kControlInset = 24;   // where the windows' controls begin inside the body
+
+constexpr Rgb kBodyBlack{0x00, 0x00, 0x00};
+constexpr Rgb kBodyEdge{0x80, 0x80, 0x80};
+constexpr Rgb kBodyFrame{0xC8, 0xC8, 0xC8};
+constexpr Rgb kTextWhite{0xFF, 0xFF, 0xFF};
+constexpr Rgb kTextShadow{0x05, 0x12, 0x44};
+constexpr Rgb kStripOutline{0x08, 0x1A, 0x5C};
+constexpr Rgb kStripHighlight{0x9E, 0xC6, 0xFF};
+
+// One window's pair of skin pictures.
+struct WindowSkin {
+  std::string_view titleResource;  // resource names, and (in lower case) file names
+  std::string_view bodyResource;
+  std::string_view name;           // painted on the title strip
+  int width;
+  int bodyHeight;
+};
+
+inline constexpr std::array<WindowSkin, 3> kWindows{{
+    {"MAIN_TITLE", "MAIN_BODY", "Vornel Screen Name Animator - AIM 4.7", 307, 193},
+    {"FORMAT_TITLE", "FORMAT_BODY", "Format Screen Name", 253, 150},
+    {"EDITOR_TITLE", "EDITOR_BODY", "Custom Animation", 329, 289},
+}};
+
+Image DrawTitleStrip(int width, std::string_view name);
+Image DrawBody(int width, int height);
+
+// One picture to write: its resource name, its file name and its pixels.
+struct Picture {
+  std::string resourceName;
+  std::string fileName;
+  Image image;
+};
+
+// The six skin pictures, two for each window, title strip first.
+std::vector<Picture> DrawAllPictures();
+
+// The icon: a stylised white letter S racing to the right, with speed lines
+// behind it, on a rounded blue square; drawn anew for each size.
+inline constexpr std::array<int, 4> kIconSizes{16, 32, 48, 64};
+IconImage DrawIcon(int size);
+std::vector<IconImage> DrawIconImages();  // one per kIconSizes, in that order
+
+}  // namespace skin

@@ -1,0 +1,20 @@
+# The skin tool's files. Included by the native build (the drawing library,
+# the tool and its test) and by the Windows build, which compiles the tool
+# with the build machine's own compiler and runs it to make the resources.
+set(SKIN_TOOL_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(SKIN_PICTURES_SOURCES
+  ${SKIN_TOOL_DIR}/image_files.cpp
+  ${SKIN_TOOL_DIR}/pixel_font.cpp
+  ${SKIN_TOOL_DIR}/skin_pictures.cpp)
+set(SKIN_PICTURES_HEADERS
+  ${SKIN_TOOL_DIR}/image_files.h
+  ${SKIN_TOOL_DIR}/pixel_font.h
+  ${SKIN_TOOL_DIR}/raster.h
+  ${SKIN_TOOL_DIR}/skin_pictures.h)
+set(SKIN_TOOL_MAIN ${SKIN_TOOL_DIR}/skin_tool.cpp)
+# What the tool writes, named as animator.rc expects them.
+set(SKIN_TOOL_OUTPUTS
+  main_title.bmp main_body.bmp
+  format_title.bmp format_body.bmp
+  editor_title.bmp editor_body.bmp
+  animator.ico)
