@@ -1,0 +1,66 @@
+#include "toolkit/win32/edit_peer.h"
+
+#include <vector>
+
+#include "toolkit/win32/form_window.h"
+
+namespace toolkit::win32 {
+namespace {
+
+DWORD EditStyle(const TextBox& box) {
+  DWORD style = WS_TABSTOP;
+  if (box.MultiLine()) {
+    style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL;
+  } else {
+    style |= ES_AUTOHSCROLL;
+  }
+  if (box.Centred()) style |= ES_CENTER;
+  return style;
+}
+
+}  // namespace
+
+EditPeer::EditPeer(FormWindow& window, TextBox& box, int id)
+    : NativePeer(window, "EDIT", EditStyle(box), id, box.Bold() ? window.Gdi().BoldFont() : window.Gdi().Font()),
+      box_(box) {
+  // No length limit, as the model has none.
+  ::SendMessageA(child_, EM_SETLIMITTEXT, 0, 0);
+}
+
+std::string EditPeer::NativeText() const {
+  const int length = ::GetWindowTextLengthA(child_);
+  if (length <= 0) return {};
+  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
+  const int copied = ::GetWindowTextA(child_, buffer.data(), length + 1);
+  return std::string(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+}
+
+void EditPeer::ShowModelText() {
+  if (NativeText() == box_.Text()) return;
+  Writing writing(*this);
+  ::SetWindowTextA(child_, box_.Text().c_str());
+}
+
+void EditPeer::OnPropertyChanged(Control&, Property property) {
+  if (MirrorCommon(property)) return;
+  switch (property) {
+    case Property::Text:
+      ShowModelText();
+      break;
+    case Property::Locked:
+      ::SendMessageA(child_, EM_SETREADONLY, box_.Locked() ? TRUE : FALSE, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void EditPeer::OnCommand(UINT code) {
+  if (code != EN_CHANGE || IsWriting()) return;
+  box_.UserType(NativeText());
+  // A box that refused the text (or a handler that rewrote it) shows the
+  // model's text again.
+  if (window_.TakesInput()) ShowModelText();
+}
+
+}  // namespace toolkit::win32

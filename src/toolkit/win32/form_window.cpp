@@ -1,0 +1,324 @@
+#include "toolkit/win32/form_window.h"
+
+#include "toolkit/check_box.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/file_list_box.h"
+#include "toolkit/hscroll_bar.h"
+#include "toolkit/label.h"
+#include "toolkit/option_button.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/text_box.h"
+#include "toolkit/win32/combo_peer.h"
+#include "toolkit/win32/edit_peer.h"
+#include "toolkit/win32/label_peer.h"
+#include "toolkit/win32/option_peer.h"
+#include "toolkit/win32/picture_peer.h"
+#include "toolkit/win32/scroll_bar_peer.h"
+
+namespace toolkit::win32 {
+namespace {
+
+constexpr char kClassName[] = "AnimatorForm";
+// Child identifiers start above IDOK and IDCANCEL, which the dialog keys send.
+constexpr int kFirstChildId = 100;
+
+void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXA existing{};
+  existing.cbSize = sizeof existing;
+  if (::GetClassInfoExA(instance, kClassName, &existing)) return;
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
+  windowClass.hIcon = ::LoadIconA(instance, "APP_ICON");
+  windowClass.lpszClassName = kClassName;
+  ::RegisterClassExA(&windowClass);
+}
+
+POINT PointOf(LPARAM lParam) { return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}; }
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, WindowServices& services) : form_(&form), services_(services) {
+  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  RegisterFormClass(instance, &Procedure);
+  const Rect place = form.Bounds();
+  // No frame, no title bar, no taskbar button; the skin draws the rest.
+  ::CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, form.Caption().c_str(), WS_POPUP | WS_CLIPCHILDREN, place.left,
+                    place.top, place.width, place.height, nullptr, nullptr, instance, this);
+  if (!hwnd_) return;
+  tooltips_ = std::make_unique<LabelTooltips>(hwnd_);
+  covers_ = std::make_unique<CoverWindows>(*this);
+  CreatePeers();
+}
+
+FormWindow::~FormWindow() {
+  form_ = nullptr;
+  tooltips_.reset();
+  covers_.reset();
+  if (hwnd_) ::DestroyWindow(hwnd_);
+}
+
+void FormWindow::CreatePeers() {
+  int nextId = kFirstChildId;
+  bool groupStarted = false;
+  for (Control* control : form_->Controls()) {
+    std::unique_ptr<Peer> peer;
+    if (auto* picture = dynamic_cast<PictureBox*>(control)) {
+      peer = std::make_unique<PicturePeer>(*this, *picture);
+    } else if (auto* label = dynamic_cast<Label*>(control)) {
+      peer = std::make_unique<LabelPeer>(*this, *label, static_cast<UINT_PTR>(peers_.size() + 1));
+    } else if (auto* text = dynamic_cast<TextBox*>(control)) {
+      peer = std::make_unique<EditPeer>(*this, *text, nextId++);
+    } else if (auto* list = dynamic_cast<ComboBox*>(control)) {
+      peer = std::make_unique<ComboPeer>(*this, *list, nextId++);
+    } else if (auto* option = dynamic_cast<OptionButton*>(control)) {
+      peer = std::make_unique<OptionPeer>(*this, *option, nextId++, !groupStarted);
+      groupStarted = true;
+    } else if (auto* bar = dynamic_cast<HScrollBar*>(control)) {
+      peer = std::make_unique<ScrollBarPeer>(*this, *bar, nextId++);
+    }
+    // Check boxes and file lists stay hidden: nothing to show.
+    if (!peer) continue;
+    control->AttachPeer(peer.get());
+    peers_.push_back(std::move(peer));
+  }
+  for (auto& peer : peers_) peer->MirrorAll();
+  laidOut_ = true;
+  LayoutChanged();
+}
+
+void FormWindow::SetVisible(bool visible) {
+  if (hwnd_) ::ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+}
+
+void FormWindow::UpdateCaption() {
+  if (hwnd_ && form_) ::SetWindowTextA(hwnd_, form_->Caption().c_str());
+}
+
+void FormWindow::Close() {
+  if (form_) {
+    for (auto& peer : peers_) {
+      peer->Model().AttachPeer(nullptr);
+      peer->Closing();
+    }
+  }
+  form_ = nullptr;
+  pressed_ = nullptr;
+  tooltips_.reset();
+  covers_.reset();
+  if (hwnd_) ::DestroyWindow(hwnd_);
+}
+
+HWND FormWindow::NativeOf(const Control& control) const {
+  if (Closed()) return nullptr;
+  for (const auto& peer : peers_)
+    if (&peer->Model() == &control) return peer->Native();
+  return nullptr;
+}
+
+void FormWindow::Repaint(const RECT& area) {
+  if (!hwnd_) return;
+  ::InvalidateRect(hwnd_, &area, FALSE);
+  if (covers_) covers_->Invalidate(area);
+}
+
+// A picture made after a child control lies in front of it.
+void FormWindow::LayoutChanged() {
+  if (!hwnd_ || !laidOut_ || !covers_) return;
+  std::vector<RECT> covered;
+  for (std::size_t i = 0; i < peers_.size(); ++i) {
+    if (!peers_[i]->Native() || !peers_[i]->Model().Visible()) continue;
+    const RECT place = ToRect(peers_[i]->Model().Bounds());
+    for (std::size_t j = i + 1; j < peers_.size(); ++j) {
+      if (!peers_[j]->Covers() || !peers_[j]->Model().Visible()) continue;
+      const RECT cover = ToRect(peers_[j]->Model().Bounds());
+      RECT overlap;
+      if (::IntersectRect(&overlap, &place, &cover)) covered.push_back(overlap);
+    }
+  }
+  covers_->Place(covered);
+}
+
+Peer* FormWindow::PeerAt(POINT point) const {
+  for (auto it = peers_.rbegin(); it != peers_.rend(); ++it) {
+    const RECT area = (*it)->HitRect();
+    if (::PtInRect(&area, point)) return it->get();
+  }
+  return nullptr;
+}
+
+Peer* FormWindow::PeerOfChild(HWND child) const {
+  if (!child) return nullptr;
+  for (const auto& peer : peers_)
+    if (peer->Native() == child) return peer.get();
+  return nullptr;
+}
+
+LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* created = reinterpret_cast<FormWindow*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
+    ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    created->hwnd_ = window;
+  }
+  auto* self = reinterpret_cast<FormWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!self) return ::DefWindowProcA(window, message, wParam, lParam);
+  WindowServices& services = self->services_;
+  ++services.activeProcedures;
+  LRESULT result = 0;
+  bool answered = false;
+  services.barrier.Guard([&] {
+    result = self->Handle(message, wParam, lParam);
+    answered = true;
+  });
+  --services.activeProcedures;
+  if (!answered && message == WM_PAINT) ::ValidateRect(window, nullptr);
+  return result;
+}
+
+LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers every pixel
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = ::BeginPaint(hwnd_, &paint);
+      Render(dc, paint.rcPaint, POINT{paint.rcPaint.left, paint.rcPaint.top});
+      ::EndPaint(hwnd_, &paint);
+      return 0;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORLISTBOX: {
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      ::SetTextColor(dc, kBoxTextColor);
+      ::SetBkColor(dc, kBoxBackColor);
+      ::SetBkMode(dc, OPAQUE);
+      return reinterpret_cast<LRESULT>(services_.gdi.BoxBrush());
+    }
+    case WM_COMMAND:
+      // Without a child: Enter or Esc through the dialog keys; nothing to do.
+      if (Peer* peer = PeerOfChild(reinterpret_cast<HWND>(lParam)); peer && TakesInput())
+        peer->OnCommand(HIWORD(wParam));
+      return 0;
+    case WM_HSCROLL:
+      if (Peer* peer = PeerOfChild(reinterpret_cast<HWND>(lParam)); peer && TakesInput())
+        peer->OnScroll(static_cast<int>(LOWORD(wParam)));
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      if (tooltips_) tooltips_->Relay(message, wParam, lParam);
+      MouseButton(message, PointOf(lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      if (tooltips_) tooltips_->Relay(message, wParam, lParam);
+      MouseMoved(PointOf(lParam));
+      return 0;
+    case WM_CAPTURECHANGED:
+      pressed_ = nullptr;
+      return 0;
+    case WM_CLOSE:
+      // Alt+F4 or another program's close: the form unloads, as when the
+      // program unloads it (the main window's Unload ends the program).
+      if (TakesInput()) form_->Unload();
+      return 0;
+    case WM_ACTIVATE:
+      Activated(LOWORD(wParam) != WA_INACTIVE);
+      return 0;
+    case WM_SETFOCUS:
+      Activated(true);
+      return 0;
+    case WM_ENTERSIZEMOVE:
+      // The system's move loop runs instead of the program's: the timers go on.
+      if (!moving_) services_.timers.Enter();
+      moving_ = true;
+      return 0;
+    case WM_EXITSIZEMOVE:
+      if (moving_) services_.timers.Leave();
+      moving_ = false;
+      return 0;
+    case WM_NCDESTROY: {
+      if (moving_) services_.timers.Leave();
+      moving_ = false;
+      HWND window = hwnd_;
+      ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+      hwnd_ = nullptr;
+      return ::DefWindowProcA(window, message, wParam, lParam);
+    }
+    default:
+      return ::DefWindowProcA(hwnd_, message, wParam, lParam);
+  }
+}
+
+void FormWindow::Render(HDC target, const RECT& area, POINT at) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return;
+  // Drawn off screen, then copied: no flicker while labels change.
+  HDC dc = ::CreateCompatibleDC(target);
+  HBITMAP surface = ::CreateCompatibleBitmap(target, width, height);
+  HGDIOBJ oldSurface = ::SelectObject(dc, surface);
+  ::SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
+  ::FillRect(dc, &area, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+  if (form_) {
+    for (auto& peer : peers_) {
+      const int saved = ::SaveDC(dc);
+      peer->Paint(dc);
+      ::RestoreDC(dc, saved);
+    }
+  }
+  ::BitBlt(target, at.x, at.y, width, height, dc, area.left, area.top, SRCCOPY);
+  ::SelectObject(dc, oldSurface);
+  ::DeleteObject(surface);
+  ::DeleteDC(dc);
+}
+
+// Down: the control under the pointer takes the mouse. Up: it gets the
+// release wherever the pointer is, and a left click when the pointer is
+// still on it. Each model call may close the window, so each is checked.
+void FormWindow::MouseButton(UINT message, POINT point) {
+  if (!TakesInput()) return;
+  const bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+  if (down) {
+    Peer* hit = PeerAt(point);
+    if (!hit) return;
+    pressed_ = hit;
+    ::SetCapture(hwnd_);
+    hit->MouseDown();
+    return;
+  }
+  Peer* released = pressed_;
+  if (!released) return;
+  pressed_ = nullptr;
+  if (::GetCapture() == hwnd_) ::ReleaseCapture();
+  released->MouseUp();
+  if (message == WM_LBUTTONUP && TakesInput() && PeerAt(point) == released) released->Click();
+}
+
+void FormWindow::MouseMoved(POINT point) {
+  if (!TakesInput()) return;
+  if (Peer* target = pressed_ ? pressed_ : PeerAt(point)) target->MouseMove();
+}
+
+// Like a dialog: the focus goes back to the control that had it, else to
+// the first one that takes it.
+void FormWindow::Activated(bool active) {
+  if (!hwnd_) return;
+  if (!active) {
+    HWND focus = ::GetFocus();
+    if (focus && ::IsChild(hwnd_, focus)) lastFocus_ = focus;
+    return;
+  }
+  HWND target = lastFocus_ && ::IsWindow(lastFocus_) && ::IsChild(hwnd_, lastFocus_) &&
+                        ::IsWindowEnabled(lastFocus_) && ::IsWindowVisible(lastFocus_)
+                    ? lastFocus_
+                    : ::GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+  if (target) ::SetFocus(target);
+}
+
+}  // namespace toolkit::win32

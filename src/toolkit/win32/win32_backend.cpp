@@ -1,0 +1,253 @@
+#include "toolkit/win32/win32_backend.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/form.h"
+#include "toolkit/win32/exception_barrier.h"
+#include "toolkit/win32/form_window.h"
+#include "toolkit/win32/gdi_resources.h"
+#include "toolkit/win32/input_box.h"
+#include "toolkit/win32/modal_timers.h"
+#include "toolkit/win32/win32_message_pump.h"
+
+namespace toolkit::win32 {
+namespace {
+
+bool IsMultiLineEdit(HWND window) {
+  char className[16] = {};
+  ::GetClassNameA(window, className, sizeof className);
+  return lstrcmpiA(className, "Edit") == 0 && (::GetWindowLongPtrA(window, GWL_STYLE) & ES_MULTILINE) != 0;
+}
+
+BOOL CALLBACK EndBox(HWND window, LPARAM) {
+  char className[16] = {};
+  ::GetClassNameA(window, className, sizeof className);
+  if (lstrcmpA(className, "#32770") == 0) ::EndDialog(window, IDCANCEL);
+  return TRUE;
+}
+
+}  // namespace
+
+struct Win32Backend::State {
+  explicit State(std::function<TimerHost*()> host) : timers(barrier, std::move(host)) {}
+
+  FormWindow* Find(const Form& form) const {
+    for (const auto& window : windows)
+      if (window->Model() == &form) return window.get();
+    return nullptr;
+  }
+
+  bool IsOpenForm(HWND handle) const {
+    return handle && std::any_of(windows.begin(), windows.end(),
+                                 [handle](const auto& window) { return window->Handle() == handle; });
+  }
+
+  // The first window made that is still open: the main window.
+  HWND Owner() const {
+    for (const auto& window : windows)
+      if (window->Handle()) return window->Handle();
+    return nullptr;
+  }
+
+  void Retire(FormWindow* window) {
+    auto found = std::find_if(windows.begin(), windows.end(), [window](const auto& w) { return w.get() == window; });
+    if (found == windows.end()) return;
+    (*found)->Close();
+    retired.push_back(std::move(*found));
+    windows.erase(found);
+  }
+
+  // The end of the program: every window closes at once, and the boxes'
+  // loops end at their next turn.
+  void CloseEverything() {
+    ended = true;
+    while (!windows.empty()) Retire(windows.front().get());
+    ::EnumThreadWindows(::GetCurrentThreadId(), &EndBox, 0);
+  }
+
+  // Closed windows are freed once none of their procedures is running.
+  void FreeRetired() {
+    if (services.activeProcedures == 0) retired.clear();
+  }
+
+  // Keyboard navigation as in a dialog: Tab between the controls; Enter and
+  // Esc reach the form as IDOK and IDCANCEL, which it ignores.
+  bool DialogKey(MSG& message) {
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
+    if (!IsOpenForm(root)) return false;
+    // A multi-line box would close its window on Esc in dialog mode.
+    if (message.wParam == VK_ESCAPE && IsMultiLineEdit(message.hwnd)) return true;
+    return ::IsDialogMessageA(root, &message) != 0;
+  }
+
+  ExceptionBarrier barrier;
+  GdiResources gdi;
+  ModalTimers timers;
+  WindowServices services{gdi, barrier, timers};
+  std::vector<std::unique_ptr<FormWindow>> windows;  // open, in the order made
+  std::vector<std::unique_ptr<FormWindow>> retired;
+  bool ended = false;
+};
+
+namespace {
+
+// While a box is open, the program's other windows take no input, as with
+// the box's owner.
+class OtherWindowsDisabled {
+ public:
+  OtherWindowsDisabled(const std::vector<std::unique_ptr<FormWindow>>& windows, HWND owner) {
+    for (const auto& window : windows) {
+      HWND handle = window->Handle();
+      if (handle && handle != owner && ::IsWindowEnabled(handle)) {
+        ::EnableWindow(handle, FALSE);
+        disabled_.push_back(handle);
+      }
+    }
+  }
+  ~OtherWindowsDisabled() {
+    for (HWND handle : disabled_)
+      if (::IsWindow(handle)) ::EnableWindow(handle, TRUE);
+  }
+  OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
+  OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
+
+ private:
+  std::vector<HWND> disabled_;
+};
+
+}  // namespace
+
+Win32Backend::Win32Backend()
+    : state_(std::make_unique<State>([this]() -> TimerHost* { return state_->ended ? nullptr : timerHost_; })) {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES;
+  ::InitCommonControlsEx(&controls);
+  state_->barrier.onCaught = [this] { state_->CloseEverything(); };
+}
+
+Win32Backend::~Win32Backend() {
+  state_->barrier.onCaught = nullptr;
+  state_->windows.clear();
+  state_->retired.clear();
+}
+
+std::int64_t Win32Backend::NowMs() { return MonotonicMs(); }
+
+void Win32Backend::DispatchPendingInput() {
+  State& state = *state_;
+  state.barrier.RethrowPending();
+  state.FreeRetired();
+  MSG message;
+  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) continue;  // nothing of the program's asks to quit this way
+    if (!state.DialogKey(message)) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageA(&message);
+    }
+    state.barrier.RethrowPending();
+  }
+  // Messages sent by other threads run inside PeekMessage.
+  state.barrier.RethrowPending();
+}
+
+void Win32Backend::WaitForInput(int maxMs) {
+  state_->barrier.RethrowPending();
+  WaitForMessageOrTimeout(maxMs);
+}
+
+void Win32Backend::ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) {
+  State& state = *state_;
+  state.barrier.RethrowPending();
+  if (state.ended) return;
+  const std::string body(text), caption(title);
+  HWND owner = state.Owner();
+  {
+    OtherWindowsDisabled others(state.windows, owner);
+    ModalTimers::Scope timers(state.timers);
+    ::MessageBoxA(owner, body.c_str(), caption.c_str(),
+                  MB_OK | static_cast<UINT>(icon) | (owner ? 0u : static_cast<UINT>(MB_TASKMODAL)));
+  }
+  state.barrier.RethrowPending();
+}
+
+std::string Win32Backend::ShowInputBox(std::string_view prompt, std::string_view title,
+                                       std::string_view defaultText) {
+  State& state = *state_;
+  state.barrier.RethrowPending();
+  if (state.ended) return {};
+  HWND owner = state.Owner();
+  std::optional<std::string> answer;
+  {
+    OtherWindowsDisabled others(state.windows, owner);
+    ModalTimers::Scope timers(state.timers);
+    answer = RunInputBox(owner, prompt, title, defaultText);
+  }
+  state.barrier.RethrowPending();
+  return answer.value_or(std::string());
+}
+
+std::string Win32Backend::ProgramFolder() {
+  std::vector<char> path(MAX_PATH);
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return ".";
+    if (length < path.size()) {
+      std::string file(path.data(), length);
+      const std::size_t slash = file.find_last_of("\\/");
+      if (slash == std::string::npos) return ".";
+      // A drive's root keeps its backslash ("C:\").
+      return file.substr(0, slash == 2 && file[1] == ':' ? slash + 1 : slash);
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+void Win32Backend::EndProgram() {
+  state_->CloseEverything();
+  throw ProgramEnded{};
+}
+
+void Win32Backend::LetOthersRun(int maxMs) {
+  state_->barrier.RethrowPending();
+  ::Sleep(static_cast<DWORD>(std::max(maxMs, 0)));
+}
+
+void Win32Backend::OnFormEvent(Form& form, FormEvent event) {
+  State& state = *state_;
+  FormWindow* window = state.Find(form);
+  switch (event) {
+    case FormEvent::Loaded:
+      if (window || state.ended) return;
+      state.windows.push_back(std::make_unique<FormWindow>(form, state.services));
+      form.SetNativeHandle(reinterpret_cast<std::uintptr_t>(state.windows.back()->Handle()));
+      return;
+    case FormEvent::Shown:
+      if (window) window->SetVisible(true);
+      return;
+    case FormEvent::Hidden:
+      if (window) window->SetVisible(false);
+      return;
+    case FormEvent::Unloaded:
+      if (window) state.Retire(window);
+      form.SetNativeHandle(0);
+      return;
+    case FormEvent::CaptionChanged:
+      if (window) window->UpdateCaption();
+      return;
+  }
+}
+
+std::uintptr_t Win32Backend::NativeHandleOf(const Control& control) const {
+  for (const auto& window : state_->windows)
+    if (HWND child = window->NativeOf(control)) return reinterpret_cast<std::uintptr_t>(child);
+  return 0;
+}
+
+}  // namespace toolkit::win32

@@ -1,0 +1,52 @@
+// The forms toolkit model shown with real Win32 windows: each loaded form is
+// a borderless top-level window, its pictures and labels painted by the
+// window itself, its text boxes, lists, option buttons and scroll bars real
+// child controls. The user's input comes back as the controls' User* calls.
+// The model's timers keep running inside the system's modal loops (message
+// boxes, the input box, a window move, a scroll bar's drag).
+//
+// No window procedure lets a C++ exception through user32: one raised in a
+// handler (ProgramEnded above all) is kept, every window is closed, and the
+// exception is thrown again once user32 has returned to the backend.
+//
+// One backend per thread, made before the program's forms and destroyed
+// after them; once the program has ended it shows nothing more.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "toolkit/backend.h"
+#include "toolkit/control.h"
+
+namespace toolkit::win32 {
+
+class Win32Backend final : public ToolkitBackend {
+ public:
+  Win32Backend();
+  ~Win32Backend() override;
+  Win32Backend(const Win32Backend&) = delete;
+  Win32Backend& operator=(const Win32Backend&) = delete;
+
+  std::int64_t NowMs() override;
+  void DispatchPendingInput() override;
+  void WaitForInput(int maxMs) override;
+  void ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) override;
+  std::string ShowInputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+  std::string ProgramFolder() override;
+  [[noreturn]] void EndProgram() override;
+  void LetOthersRun(int maxMs) override;
+  void OnFormEvent(Form& form, FormEvent event) override;
+
+  // The native child window that shows `control` (an HWND); 0 for controls
+  // the form paints itself and for controls of forms not shown here.
+  std::uintptr_t NativeHandleOf(const Control& control) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace toolkit::win32
