@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace wsys {
@@ -20,6 +21,45 @@ struct CString {
   std::string value;
 };
 
+// A control's text (a child window's) lives in the control: it is asked
+// for, but never waited on for long.
+constexpr UINT kControlTextTimeoutMs = 1000;
+
+bool IsControl(HWND window) { return (::GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD) != 0; }
+
+// A top-level window's title as the system keeps it, read without sending
+// the window a message: the messenger may hang on another thread of this
+// process (the test host), and a send to it would freeze the program's
+// watch. (Across processes, Windows answers GetWindowText the same way.)
+std::string StoredTitle(HWND window) {
+  std::vector<wchar_t> wide(256);
+  for (;;) {
+    const int copied = ::InternalGetWindowText(window, wide.data(), static_cast<int>(wide.size()));
+    if (copied <= 0) return {};
+    if (static_cast<std::size_t>(copied) + 1 < wide.size()) {
+      const int size = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, nullptr, 0, nullptr, nullptr);
+      std::string narrow(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+      ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, narrow.data(), size, nullptr, nullptr);
+      return narrow;
+    }
+    wide.resize(wide.size() * 2);
+  }
+}
+
+std::string ControlText(HWND window) {
+  DWORD_PTR length = 0;
+  if (!::SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kControlTextTimeoutMs, &length))
+    return StoredTitle(window);
+  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
+  DWORD_PTR copied = 0;
+  if (!::SendMessageTimeoutA(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
+                             SMTO_ABORTIFHUNG, kControlTextTimeoutMs, &copied))
+    return StoredTitle(window);
+  return std::string(buffer.data(), std::min<std::size_t>(static_cast<std::size_t>(copied), length));
+}
+
+std::string TextOf(HWND window) { return IsControl(window) ? ControlText(window) : StoredTitle(window); }
+
 }  // namespace
 
 Hwnd User32WindowSystem::FindWindowA(std::string_view className, std::optional<std::string_view> title) {
@@ -33,13 +73,24 @@ Hwnd User32WindowSystem::FindWindowExA(Hwnd parent, Hwnd childAfter, std::string
   return FromHwnd(::FindWindowExA(ToHwnd(parent), ToHwnd(childAfter), cls.get(), caption.get()));
 }
 
-int User32WindowSystem::GetWindowTextLengthA(Hwnd window) { return ::GetWindowTextLengthA(ToHwnd(window)); }
+int User32WindowSystem::GetWindowTextLengthA(Hwnd window) {
+  return static_cast<int>(TextOf(ToHwnd(window)).size());
+}
 
 std::string User32WindowSystem::GetWindowTextA(Hwnd window, int capacity) {
   if (capacity <= 0) return {};
-  std::vector<char> buffer(static_cast<std::size_t>(capacity), '\0');
-  const int copied = ::GetWindowTextA(ToHwnd(window), buffer.data(), capacity);
-  return std::string(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+  std::string title = TextOf(ToHwnd(window));
+  const std::size_t room = static_cast<std::size_t>(capacity) - 1;
+  if (title.size() <= room) return title;
+  // Cut to the room left, never through a double-byte character.
+  std::size_t end = 0;
+  while (end < room) {
+    const std::size_t step = ::IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(title[end])) ? 2 : 1;
+    if (end + step > room) break;
+    end += step;
+  }
+  title.resize(end);
+  return title;
 }
 
 ProcessId User32WindowSystem::GetWindowProcessId(Hwnd window) {

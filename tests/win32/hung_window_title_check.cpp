@@ -1,0 +1,58 @@
+// Reading a window's title through the user32 layer while the window's
+// thread does not handle messages (run under Wine in CI): the title comes
+// at once, as the system keeps it, so a hung messenger on another thread
+// of the same process cannot freeze the program's watch.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "automation/win32/user32_window_system.h"
+
+namespace {
+
+int failures = 0;
+
+void Check(bool ok, const std::string& what) {
+  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
+  if (!ok) ++failures;
+}
+
+}  // namespace
+
+int main() {
+  HANDLE created = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HWND window = nullptr, field = nullptr;
+  // The window's thread makes it, then stops handling messages until released.
+  std::thread hung([&] {
+    window = CreateWindowExA(0, "STATIC", "Ab Cd's Buddy List Window", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                             nullptr, nullptr);
+    field = CreateWindowExA(0, "EDIT", "typed", WS_CHILD, 0, 0, 80, 20, window, nullptr, nullptr, nullptr);
+    SetEvent(created);
+    WaitForSingleObject(release, 20000);
+    DestroyWindow(window);
+  });
+  WaitForSingleObject(created, 5000);
+
+  wsys::User32WindowSystem user32;
+  const auto handle = reinterpret_cast<wsys::Hwnd>(window);
+  const ULONGLONG start = GetTickCount64();
+  const int length = user32.GetWindowTextLengthA(handle);
+  const std::string title = user32.GetWindowTextA(handle, length + 1);
+  const ULONGLONG took = GetTickCount64() - start;
+  Check(title == "Ab Cd's Buddy List Window", "title of a hung thread's window read: \"" + title + "\"");
+  Check(took < 100, "without waiting for the thread (" + std::to_string(took) + " ms)");
+  Check(user32.GetWindowTextA(handle, 6) == "Ab Cd", "cut to the capacity");
+
+  // A control's text is asked of the control, but not waited on for long.
+  const ULONGLONG fieldStart = GetTickCount64();
+  user32.GetWindowTextA(reinterpret_cast<wsys::Hwnd>(field), 32);
+  Check(GetTickCount64() - fieldStart < 3000, "a hung control's text is given up on within the bound");
+
+  SetEvent(release);
+  hung.join();
+  std::printf("%d failure(s)\n", failures);
+  return failures == 0 ? 0 : 1;
+}
