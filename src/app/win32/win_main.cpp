@@ -1,0 +1,24 @@
+// animator.exe: the program on the Win32 toolkit backend and the user32
+// window system.
+#include <windows.h>
+
+#include <exception>
+#include <string>
+
+#include "automation/win32/user32_window_system.h"
+#include "toolkit/win32/win32_backend.h"
+#include "ui/main/main_window.h"
+#include "ui/program.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  try {
+    toolkit::win32::Win32Backend backend;
+    wsys::User32WindowSystem windows;
+    return ui::RunProgram(backend, windows);
+  } catch (const std::exception& error) {
+    // A fault the program did not foresee: say so rather than vanish.
+    const std::string title(ui::kProgramTitle);
+    ::MessageBoxA(nullptr, error.what(), title.c_str(), MB_OK | MB_ICONERROR);
+    return 1;
+  }
+}
