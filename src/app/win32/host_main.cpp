@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -59,9 +60,12 @@ int main() {
   if (options.signOnAfterMs == 0) WaitForSignOn(windows);
 
   int exitCode = 0;
-  {
+  try {
     toolkit::win32::Win32Backend backend;
     exitCode = ui::RunProgram(backend, windows);
+  } catch (const std::exception& fault) {
+    std::fprintf(stderr, "animator-host: the program failed: %s\n", fault.what());
+    exitCode = 1;
   }
   messenger_sim::StopMessengerSimulatorThread(messenger);
   return exitCode;

@@ -1,8 +1,6 @@
 #include "toolkit/win32/form_window.h"
 
-#include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
-#include "toolkit/file_list_box.h"
 #include "toolkit/hscroll_bar.h"
 #include "toolkit/label.h"
 #include "toolkit/option_button.h"
