@@ -6,6 +6,9 @@ namespace messenger_sim {
 namespace {
 
 constexpr int kNameFontHeight = 48;
+// Right of the animator's main window and above its other two windows, so a
+// person (and a screenshot) sees both side by side.
+constexpr int kLeft = 430, kTop = 38, kWidth = 420, kHeight = 260;
 
 // Registered once per process; later registrations find it there.
 bool RegisterBuddyListClass(WNDPROC procedure) {
@@ -60,7 +63,7 @@ bool BuddyListWindow::Create(const std::string& displayForm) {
   if (!RegisterBuddyListClass(&BuddyListWindow::Procedure)) return false;
   displayForm_ = displayForm;
   const std::string title = displayForm_ + kBuddyListTitleSuffix;
-  CreateWindowExA(0, kBuddyListClass, title.c_str(), WS_OVERLAPPEDWINDOW, 40, 40, 360, 460, nullptr,
+  CreateWindowExA(0, kBuddyListClass, title.c_str(), WS_OVERLAPPEDWINDOW, kLeft, kTop, kWidth, kHeight, nullptr,
                   CreateBuddyListMenu(), GetModuleHandleA(nullptr), this);
   if (!window_) return false;
   ShowWindow(window_, SW_SHOWNORMAL);

@@ -34,14 +34,12 @@ e2e_begin() {
 
 e2e_end() {
   local status=$?
+  [ $status -eq 0 ] || shot "at-failure" || true
   if [ -n "${HOST_PID:-}" ] && kill -0 "$HOST_PID" 2>/dev/null; then
     kill "$HOST_PID" 2>/dev/null || true
     sleep 0.3
   fi
-  if [ $status -ne 0 ]; then
-    shot "at-failure" || true
-    echo "FAILED: $CASE. Screenshots, the simulator's log and the program folder are in $WORK" >&2
-  fi
+  [ $status -eq 0 ] || echo "FAILED: $CASE. Screenshots, the simulator's log and the program folder are in $WORK" >&2
 }
 
 fail() {

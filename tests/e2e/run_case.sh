@@ -47,16 +47,17 @@ case_sign_on_later() {
     (cd "$WORK" && exec "$E2E_WINE" animator-host.exe --log sim.log "$@" >"$WORK/host.out" 2>&1) &
     HOST_PID=$!
   }
-  start_host_without_window --screen-name "Ab Cd" --sign-on-after 6
+  start_host_without_window --screen-name "Ab Cd" --sign-on-after 12
   sleep 3
   shot not-signed-on-box
   key Return  # closes "The aim window was not detected..."
   wait_for_window "Vornel Screen Name Animator" 10 || fail "no main window after the box"
-  click_start_stop  # disabled: nothing happens
-  sleep 1
-  [ "$(log_count ' submitted ')" -eq 0 ] || fail "Start worked before the messenger signed on"
+  shot waiting-for-sign-on  # the three action buttons greyed out
+  click_start_stop          # disabled: nothing happens
+  [ "$(log_count ' signed-on ')" -eq 0 ] || fail "too slow: the messenger signed on before the disabled Start was tried"
   wait_log ' signed-on ' 1 10
-  sleep 0.5
+  sleep 1
+  shot signed-on
   click_start_stop
   wait_log ' accepted ' 2 10
   [ "$(accepted_frames | head -1)" = "Abcd" ] || fail "the late sign-on did not build Animation 1 from the screen name"

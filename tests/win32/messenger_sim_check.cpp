@@ -266,8 +266,8 @@ void LateSignOnStatusAndRefusals() {
 
   wsys::Hwnd status = 0;
   Check(WaitFor([&] { return (status = FindBox("Status")) != 0 && Visible(status); }), "Status box shown at sign-on");
-  user32.ShowWindow(status, wsys::kSwHide);
-  Check(!Visible(status), "Status box hidden from outside");
+  user32.ShowWindow(status, wsys::kSwHide);  // another thread's window: hidden without waiting
+  Check(WaitFor([&] { return !Visible(status); }), "Status box hidden from outside");
 
   Accepted("xy zw", "Xy Zw");
   Refused("XY ZW", "xy zw");  // valid, but the second frame

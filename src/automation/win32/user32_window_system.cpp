@@ -128,7 +128,14 @@ bool User32WindowSystem::PostMessageA(Hwnd window, unsigned message, std::uintpt
   return ::PostMessageA(ToHwnd(window), message, wParam, lParam) != 0;
 }
 
-bool User32WindowSystem::ShowWindow(Hwnd window, int command) { return ::ShowWindow(ToHwnd(window), command) != 0; }
+// A window of another thread is shown or hidden without waiting for it: a
+// messenger that has stopped handling messages must not freeze the program.
+bool User32WindowSystem::ShowWindow(Hwnd window, int command) {
+  const HWND handle = ToHwnd(window);
+  if (::GetWindowThreadProcessId(handle, nullptr) != ::GetCurrentThreadId())
+    return ::ShowWindowAsync(handle, command) != 0;
+  return ::ShowWindow(handle, command) != 0;
+}
 
 bool User32WindowSystem::ReleaseCapture() { return ::ReleaseCapture() != 0; }
 

@@ -135,14 +135,16 @@ void MainWindow::StopPlayback() {
 
 // A 1 ms timer with nothing to do would wake the program a thousand times a
 // second: once playback has stopped the tick switches itself off, and Start
-// switches it on again.
+// switches it on again. The tick does not pump: a playback tick run inside
+// it would hold a whole transaction inside the concealment tick, which
+// cannot tick again meanwhile, and the messenger's dialog would stay on the
+// screen until the answer.
 void MainWindow::ConcealMessengerDialogs() {
   if (!Playing()) {
     form_.concealTimer.SetEnabled(false);
     return;
   }
   automation::HideMessengerDialogs(messenger_);
-  form_.App().DoEvents();
 }
 
 void MainWindow::ExitWithShortcut() {
