@@ -16,13 +16,16 @@ cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug -DANIMATOR_SANITIZE
 cmake --build build/native -j "$jobs"
 ctest --test-dir build/native --output-on-failure -j "$jobs" "$@"
 
-for arch in x86_64 i686; do
-  dir=build/windows-$arch
-  [ "$arch" = x86_64 ] && dir=build/windows
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$arch.cmake"
-  cmake --build "$dir" -j "$jobs"
-done
+cmake -S . -B build/windows-i686 -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
+cmake --build build/windows-i686 -j "$jobs"
+cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DANIMATOR_OTHER_ARCH_BUILD="$PWD/build/windows-i686"
+cmake --build build/windows -j "$jobs"
+# The release archive holds both programs, standing alone, and the samples.
+(cd build/windows && cpack >/dev/null)
+bash scripts/check-release.sh build/windows/screen-name-animator-1.0.0-windows.zip
 # The 64-bit program runs every Windows check and end-to-end case; the
 # 32-bit one its checks of the Win32 layers.
 scripts/with-desktop.sh ctest --test-dir build/windows --output-on-failure "$@"
-scripts/with-desktop.sh ctest --test-dir build/windows-i686 --output-on-failure -E '^e2e\.' "$@"
+WINEPREFIX=$PWD/build/wineprefix-i686 WINEARCH=win32 \
+  scripts/with-desktop.sh ctest --test-dir build/windows-i686 --output-on-failure -E '^e2e\.' "$@"

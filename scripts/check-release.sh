@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Checks a release archive: each architecture's animator.exe, of the right
+# machine type and needing no DLL beyond Windows' own, with the sample
+# animations beside it, and the user guide.
+set -euo pipefail
+zip=$(realpath "$1")
+listing=$(cmake -E tar tf "$zip")
+fail() { echo "release archive $zip: $*" >&2; exit 1; }
+top=screen-name-animator-1.0.0-windows
+for path in "$top/x86_64/animator.exe" "$top/i686/animator.exe" "$top/user-guide.txt" \
+  "$top/x86_64/Blue Fox wave.faf" "$top/i686/Blue Fox wave.faf"; do
+  grep -qxF "$path" <<<"$listing" || fail "no $path"
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && cmake -E tar xf "$zip")
+for arch in x86_64 i686; do
+  exe=$work/$top/$arch/animator.exe
+  case $arch in
+    x86_64) want="file format pei-x86-64" tool=x86_64-w64-mingw32-objdump ;;
+    i686) want="file format pei-i386" tool=i686-w64-mingw32-objdump ;;
+  esac
+  "$tool" -f "$exe" | grep -q "$want" || fail "$arch/animator.exe is not $want"
+  dlls=$("$tool" -p "$exe" | sed -n -E 's/^\s*DLL Name: (.*)$/\1/p' | tr 'A-Z' 'a-z' | sort -u)
+  for dll in $dlls; do
+    case $dll in
+      kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | uxtheme.dll | msvcrt.dll | advapi32.dll | shell32.dll | ole32.dll | api-ms-win-*) ;;
+      *) fail "$arch/animator.exe needs $dll beside it" ;;
+    esac
+  done
+done
+echo "release archive ok: $zip ($(du -k "$zip" | cut -f1) KB)"
