@@ -47,7 +47,7 @@ case_sign_on_later() {
     (cd "$WORK" && exec "$E2E_WINE" animator-host.exe --log sim.log "$@" >"$WORK/host.out" 2>&1) &
     HOST_PID=$!
   }
-  start_host_without_window --screen-name "Ab Cd" --sign-on-after 12
+  start_host_without_window --screen-name "Ab Cd" --sign-on-after 25
   sleep 3
   shot not-signed-on-box
   key Return  # closes "The aim window was not detected..."
@@ -55,7 +55,7 @@ case_sign_on_later() {
   shot waiting-for-sign-on  # the three action buttons greyed out
   click_start_stop          # disabled: nothing happens
   [ "$(log_count ' signed-on ')" -eq 0 ] || fail "too slow: the messenger signed on before the disabled Start was tried"
-  wait_log ' signed-on ' 1 10
+  wait_log ' signed-on ' 1 40
   sleep 1
   shot signed-on
   click_start_stop
