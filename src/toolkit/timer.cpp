@@ -33,8 +33,16 @@ void Timer::SetEnabled(bool enabled) {
   enabled_ = enabled;
 }
 
+// The next event is due one interval after this one was due, not after it
+// ran: lateness of one tick (a busy pump, a slow handler) is not carried
+// into the next, so the ticks keep their pace over any length of time. As
+// with the system's own timers, ticks missed altogether (a handler longer
+// than the interval) make one tick come as soon as the handler is done,
+// not one per tick missed, and the ticks after it fall on the same pace.
 void Timer::Fire() {
-  due_ = app_.Now() + interval_;
+  const std::int64_t now = app_.Now();
+  due_ += interval_;
+  if (due_ <= now) due_ += ((now - due_) / interval_ + 1) * interval_;
   running_ = true;
   struct Reset {
     bool& flag;

@@ -2,6 +2,7 @@
 // event cascades, the timers on the virtual clock, forms, boxes and the end.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -115,6 +116,48 @@ TEST_F(Toolkit, TimersFireOnThePumpWhenDueOnTheVirtualClock) {
   app.RunFor(300);
 
   EXPECT_EQ(ticks, (std::vector<std::string>{"fast@100", "fast@200", "fast@300", "slow@300"}));
+}
+
+// Each tick's handler takes 37 ms and the loop around the pumps spends time
+// of its own; the ticks still come every 100 ms from the first one, for as
+// long as the timer runs (one minute here), and never drift later.
+TEST_F(Toolkit, ATimerKeepsItsPaceWhenItsTicksRunLate) {
+  toolkit::Timer playback(app, "playbackTimer", 100, true);
+  std::vector<std::int64_t> ticks;
+  playback.onTimer = [&] {
+    ticks.push_back(app.Now());
+    backend.AdvanceClock(37);
+  };
+  for (int i = 0; i < 600; ++i) {
+    backend.AdvanceClock(3);  // a pump that takes its time before it looks at the timers
+    app.RunFor(97);
+  }
+  ASSERT_GE(ticks.size(), 590u);
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    const std::int64_t due = 100 * static_cast<std::int64_t>(i + 1);
+    EXPECT_GE(ticks[i], due);
+    EXPECT_LT(ticks[i], due + 10) << "tick " << i;
+  }
+}
+
+// A handler longer than the interval: the ticks it overran come as one tick
+// once it is done, not one after another, and the next ones fall on the
+// same pace as before.
+TEST_F(Toolkit, ATimerOverrunByItsHandlerTicksOnceThenKeepsItsPace) {
+  toolkit::Timer playback(app, "playbackTimer", 100, true);
+  std::vector<std::int64_t> ticks;
+  playback.onTimer = [&] {
+    ticks.push_back(app.Now());
+    if (ticks.size() == 1) backend.AdvanceClock(250);
+  };
+  app.RunFor(600);
+  ASSERT_EQ(ticks.size(), 5u);
+  EXPECT_EQ(ticks[0], 100);
+  EXPECT_GE(ticks[1], 350);  // as soon as the long handler is done
+  EXPECT_LT(ticks[1], 360);
+  EXPECT_EQ(ticks[2], 400);
+  EXPECT_EQ(ticks[3], 500);
+  EXPECT_EQ(ticks[4], 600);
 }
 
 TEST_F(Toolkit, DisablingATimerInsideItsOwnEventStopsIt) {
