@@ -29,3 +29,4 @@ bash scripts/check-release.sh build/windows/screen-name-animator-1.0.0-windows.z
 scripts/with-desktop.sh ctest --test-dir build/windows --output-on-failure "$@"
 WINEPREFIX=$PWD/build/wineprefix-i686 WINEARCH=win32 \
   scripts/with-desktop.sh ctest --test-dir build/windows-i686 --output-on-failure -E '^e2e\.' "$@"
+bash scripts/fuzz.sh 10  # each libFuzzer target for 10 s on its seed corpus
