@@ -83,6 +83,7 @@ class FormatTransaction {
   template <typename Pass>
   bool Wait(Pass pass);
   bool CloseBox(std::string_view title);
+  void Conceal(MessengerWindow window) const;
   bool Abandon();
   void ReportRefusal();
   void ReportNoAnswer();

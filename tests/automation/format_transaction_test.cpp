@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,38 @@ TEST_F(FormatTransaction, AcceptanceClosesTheInformationBoxAndTouchesNothingElse
   EXPECT_EQ(startStopButton.Caption(), "Stop");
   EXPECT_FALSE(transaction.Running());
   ExpectNoMessengerWindowsLeft();
+}
+
+// Without any concealment tick: while playing, the transaction hides each
+// window of the messenger's that its steps find, on the pass that finds it,
+// so no window stays on the screen a whole millisecond. A sample runs in the
+// pump right after the messenger has made its windows, before the pass.
+TEST_F(FormatTransaction, WhilePlayingItHidesTheWindowsItFindsAtOnce) {
+  messenger.Script().dialogDelay = {1, 20};
+  messenger.Script().answerDelay = {1, 30};
+  StartMessenger();
+  Play();
+  std::map<wsys::Hwnd, int> visibleSamples;
+  for (int t = 0; t < 400; ++t)
+    backend.ScheduleInput(t, [&] {
+      for (const wsys::Hwnd window : desktop.TopLevelWindows(messenger.Process()))
+        if (desktop.ClassOf(window) == automation::kDialogClass && desktop.IsVisible(window)) ++visibleSamples[window];
+    });
+  transaction.ApplyFormat("AB CD");
+  transaction.ApplyFormat("not the name");  // refused: an Error box, and the dialog is dismissed
+
+  EXPECT_EQ(messenger.DisplayForm(), "AB CD");
+  EXPECT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_GE(visibleSamples.size(), 3u);  // dialogs and answer boxes were seen
+  for (const auto& [window, samples] : visibleSamples) EXPECT_EQ(samples, 1) << desktop.NameOf(window);
+}
+
+// Not playing (a one-off format), the transaction hides nothing.
+TEST_F(FormatTransaction, NotPlayingItHidesNothing) {
+  StartMessenger();
+  RecordCalls();
+  transaction.ApplyFormat("AB CD");
+  for (const std::string& call : Calls()) EXPECT_EQ(call.rfind("ShowWindow", 0), std::string::npos) << call;
 }
 
 TEST_F(FormatTransaction, WorksWithADialogBuiltAnotherWayAndHiddenWindows) {
