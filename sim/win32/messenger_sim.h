@@ -19,6 +19,8 @@
 //   visible <window> <ms>            <window> is gone and was on screen this long in all
 //   visible <window> never-shown     <window> is gone and was never on screen
 //   hung                             the thread stops handling messages from here on
+//   resumed                          a hang of --hang-for has ended
+//   buddy-list-closed                the buddy list went away (--drop-buddy-list-after)
 //   stopped                          the simulator has ended
 //
 //   <text> runs to the end of the line exactly as it was, spaces included
@@ -49,6 +51,13 @@ struct MessengerSimOptions {
   // After this many answered frames the thread stops handling messages for
   // good; 0: at once after sign-on.
   std::optional<int> hangAfter;
+  // With hangAfter: the hang lasts this long and the thread then handles
+  // its messages again; 0: for good.
+  int hangForMs = 0;
+  // After this many answered frames the buddy list is closed, as when the
+  // user signs off, and opens again buddyListBackAfterMs later.
+  std::optional<int> dropBuddyListAfter;
+  int buddyListBackAfterMs = 1000;
   // The buddy list appears only after this long.
   int signOnAfterMs = 0;
   // A Status box comes up at sign-on.

@@ -70,7 +70,8 @@ bool Parse(const std::vector<std::string>& args, MessengerSimOptions& options, s
     } else if (name == "--status-box") {
       if (!flag(options.statusBox)) return false;
     } else if (name == "--screen-name" || name == "--answer-delay" || name == "--refuse-every" ||
-               name == "--hang-after" || name == "--sign-on-after" || name == "--log") {
+               name == "--hang-after" || name == "--sign-on-after" || name == "--log" || name == "--hang-for" ||
+               name == "--drop-buddy-list-after" || name == "--buddy-list-back-after") {
       if (!takeValue(value)) return Fail(error, name + " needs a value");
       if (name == "--screen-name") {
         if (value.empty()) return Fail(error, "--screen-name needs a name");
@@ -89,6 +90,17 @@ bool Parse(const std::vector<std::string>& args, MessengerSimOptions& options, s
         if (!ParseCount(value, 1'000'000, count))
           return Fail(error, "--hang-after wants a count, not \"" + value + "\"");
         options.hangAfter = count;
+      } else if (name == "--hang-for") {
+        if (!ParseCount(value, kMaxMs, options.hangForMs))
+          return Fail(error, "--hang-for wants milliseconds, not \"" + value + "\"");
+      } else if (name == "--drop-buddy-list-after") {
+        int count = 0;
+        if (!ParseCount(value, 1'000'000, count))
+          return Fail(error, "--drop-buddy-list-after wants a count, not \"" + value + "\"");
+        options.dropBuddyListAfter = count;
+      } else if (name == "--buddy-list-back-after") {
+        if (!ParseCount(value, kMaxMs, options.buddyListBackAfterMs))
+          return Fail(error, "--buddy-list-back-after wants milliseconds, not \"" + value + "\"");
       } else {
         if (!ParseSeconds(value, options.signOnAfterMs))
           return Fail(error, "--sign-on-after wants seconds, not \"" + value + "\"");
@@ -110,6 +122,9 @@ std::string MessengerSimUsage() {
          "  --refuse-every N         refuse every N-th submitted frame even when valid\n"
          "  --never-answer           never answer a submitted frame\n"
          "  --hang-after N           stop handling messages after N answered frames (0: at sign-on)\n"
+         "  --hang-for MS            with --hang-after: handle messages again after MS (default: never)\n"
+         "  --drop-buddy-list-after N  close the buddy list after N answered frames\n"
+         "  --buddy-list-back-after MS open it again this long after (default 1000)\n"
          "  --sign-on-after SECONDS  show the buddy list only after this long (e.g. 2 or 0.5)\n"
          "  --status-box             show a Status box at sign-on\n"
          "  --log FILE               write one line per event to FILE\n";

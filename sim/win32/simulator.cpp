@@ -1,5 +1,6 @@
 #include "sim/win32/simulator.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace messenger_sim {
@@ -8,6 +9,7 @@ namespace {
 constexpr char kTimerWindowClass[] = "MessengerSimTimers";
 constexpr UINT_PTR kSignOnTimer = 1;
 constexpr UINT_PTR kAnswerTimer = 2;
+constexpr UINT_PTR kDropBuddyListTimer = 3;
 constexpr UINT kAnswerNow = WM_APP + 1;
 
 bool RegisterTimerWindowClass(WNDPROC procedure) {
@@ -65,7 +67,7 @@ int Simulator::Run() {
     // Showing makes work of its own (painting); the queue is looked at again.
     if (ShowWaitingDialogs()) continue;
     if (HangDue()) {
-      Hang();
+      if (Hang()) continue;
       break;
     }
     const DWORD handles = stopEvent_ ? 1 : 0;
@@ -91,6 +93,7 @@ LRESULT CALLBACK Simulator::TimerProcedure(HWND window, UINT message, WPARAM wPa
     KillTimer(window, wParam);
     if (wParam == kSignOnTimer) self->SignOn();
     if (wParam == kAnswerTimer) self->Answer();
+    if (wParam == kDropBuddyListTimer) self->DropBuddyList();
     return 0;
   }
   if (self && message == kAnswerNow) {
@@ -104,7 +107,7 @@ void Simulator::SignOn() {
   if (signedOn_) return;
   buddyList_ = std::make_unique<BuddyListWindow>(BuddyListWindow::Handlers{
       .onFormatCommand = [this] { OnFormatCommand(); },
-      .onClosed = [this] { ended_ = true; },
+      .onClosed = [this] { ended_ = ended_ || !buddyListDropped_; },
   });
   if (!buddyList_->Create(displayForm_)) {
     std::fprintf(stderr, "messenger-sim: cannot create the buddy list (error %lu)\n", GetLastError());
@@ -160,6 +163,21 @@ void Simulator::Answer() {
   log_.Write("accepted", text);
   if (formatDialog_ && formatDialog_->IsOpen()) formatDialog_->Close();
   OpenBox(BoxKind::Information);
+  if (options_.dropBuddyListAfter && answered_ == *options_.dropBuddyListAfter)
+    SetTimer(timerWindow_, kDropBuddyListTimer, 1, nullptr);
+}
+
+// As when the user signs off and on again: the buddy list and the windows it
+// owns go, and the buddy list comes back after a while.
+void Simulator::DropBuddyList() {
+  if (!buddyList_) return;
+  buddyListDropped_ = true;
+  for (const auto& dialog : dialogs_) dialog->Close();
+  buddyList_.reset();
+  buddyListDropped_ = false;
+  signedOn_ = false;
+  log_.Write("buddy-list-closed");
+  SetTimer(timerWindow_, kSignOnTimer, static_cast<UINT>(std::max(options_.buddyListBackAfterMs, 1)), nullptr);
 }
 
 void Simulator::OpenBox(BoxKind kind) {
@@ -184,16 +202,24 @@ void Simulator::DropClosedDialogs() {
   std::erase_if(dialogs_, [](const std::unique_ptr<ModelessDialog>& dialog) { return !dialog->IsOpen(); });
 }
 
-bool Simulator::HangDue() const { return options_.hangAfter && signedOn_ && answered_ >= *options_.hangAfter; }
+bool Simulator::HangDue() const {
+  return !hangDone_ && options_.hangAfter && signedOn_ && answered_ >= *options_.hangAfter;
+}
 
-// For good: nothing is handled from here on. Only the host's stop ends it.
-void Simulator::Hang() {
+// For good unless --hang-for gave a length: nothing is handled meanwhile.
+// Only the host's stop ends a hang for good.
+bool Simulator::Hang() {
   log_.Write("hung");
+  const DWORD length = options_.hangForMs > 0 ? static_cast<DWORD>(options_.hangForMs) : INFINITE;
   if (stopEvent_) {
-    WaitForSingleObject(stopEvent_, INFINITE);
-    return;
+    if (WaitForSingleObject(stopEvent_, length) == WAIT_OBJECT_0) return false;
+  } else {
+    Sleep(length);
+    if (length == INFINITE) return false;
   }
-  for (;;) Sleep(INFINITE);
+  hangDone_ = true;
+  log_.Write("resumed");
+  return true;
 }
 
 bool Simulator::StopRequested() const { return stopEvent_ && WaitForSingleObject(stopEvent_, 0) == WAIT_OBJECT_0; }

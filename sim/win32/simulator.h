@@ -45,7 +45,9 @@ class Simulator {
   bool ShowWaitingDialogs();
   void DropClosedDialogs();
   bool HangDue() const;
-  void Hang();
+  // True when the hang has ended and the loop goes on.
+  bool Hang();
+  void DropBuddyList();
   bool StopRequested() const;
   void Shutdown();
 
@@ -65,6 +67,8 @@ class Simulator {
 
   std::optional<std::string> pendingAnswer_;
   int answered_ = 0;
+  bool hangDone_ = false;
+  bool buddyListDropped_ = false;
   bool signedOn_ = false;
   bool ended_ = false;
   int exitCode_ = 0;
