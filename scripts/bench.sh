@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# Every benchmark, from a fresh Debian 12 machine (as root): builds the
+# native benchmark and the Windows program with its bench host, runs them
+# under Wine on a private X desktop against the messenger simulator, and
+# prints one table of figures (Markdown) and plots of the distributions.
+#
+#   bash scripts/bench.sh            all of it (the soak runs 10,000 frames, ~15 min)
+#   BENCH_SOAK_FRAMES=1000 bash scripts/bench.sh
+#   BENCH_SECONDS=20 bash scripts/bench.sh   shorter playing and idle runs
+#
+# Output: build/bench-out/ (raw samples, logs, results.txt, table.md, *.png).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+bash scripts/windows-packages.sh
+bash scripts/ensure-packages.sh gnuplot-nox
+
+jobs=$(nproc)
+frames=${BENCH_FRAMES:-500}
+seconds=${BENCH_SECONDS:-60}
+soak=${BENCH_SOAK_FRAMES:-10000}
+out=$root/build/bench-out
+mkdir -p "$out"
+rm -f "$out"/*.txt "$out"/*.log "$out"/*.png "$out"/table.md
+
+cmake -S . -B build/bench-native-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DANIMATOR_TESTS=OFF >/dev/null
+cmake --build build/bench-native-release -j "$jobs" --target animator-bench
+cmake -S . -B build/bench-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
+cmake --build build/bench-win -j "$jobs"
+
+results=$out/results.txt
+: >"$results"
+
+echo "== native: the program's own work per frame on the simulated desktop"
+build/bench-native-release/bench/animator-bench | tee "$out/native.txt"
+
+host=$root/build/bench-win/bench/win32/animator-bench-host.exe
+export WINEPREFIX=$root/build/wineprefix-bench
+
+# run NAME ARGS...: the bench host under Wine, with the CPU time of this
+# prefix's wineserver over the same run.
+run() {
+  local name=$1
+  shift
+  echo "== $name: $*"
+  local ws before after start end status=0
+  ws=
+  for pid in $(pgrep -x wineserver64 || true); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then ws=$pid; fi
+  done
+  ws_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+  before=$( [ -n "$ws" ] && ws_ticks "$ws" || echo 0)
+  start=$(date +%s.%N)
+  (cd "$out" && /usr/lib/wine/wine64 "$host" "$@") >"$out/$name.out" 2>"$out/$name.err" || status=$?
+  end=$(date +%s.%N)
+  after=$( [ -n "$ws" ] && ws_ticks "$ws" || echo 0)
+  grep -v '^RESULT' "$out/$name.out" || true
+  grep '^RESULT' "$out/$name.out" | tee -a "$results"
+  if [ -n "$ws" ]; then
+    awk -v b="$before" -v a="$after" -v s="$start" -v e="$end" -v hz="$(getconf CLK_TCK)" -v n="$name" \
+      'BEGIN { printf "RESULT %s.wineserver_cpu_pct %.3f\n", n, 100 * (a - b) / hz / (e - s) }' | tee -a "$results"
+  fi
+  return $status
+}
+
+bench_all() {
+  # A wineserver of our own that stays for the whole run, so its CPU time
+  # can be read beside each program's.
+  /usr/lib/wine/wineserver -p
+  /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
+  run latency latency "$frames" latency
+  run idle idle "$seconds" idle
+  run play10 play "$seconds" 10 play10
+  run play1 play "$seconds" 1 play1
+  # The same at speed 10 with the concealment tick at 100 ms instead of 1 ms:
+  # what that tick costs.
+  run play10_conceal100 play "$seconds" 10 play10_conceal100 100
+  run floor floor
+  run soak soak "$soak" soak || echo "soak: FAILED (see $out/soak.out)"
+  /usr/lib/wine/wineserver -k || true
+}
+export -f run
+export out host results frames seconds soak
+scripts/with-desktop.sh bash -c "$(declare -f run bench_all); bench_all"
+
+for exe in src/app/win32/animator.exe src/app/win32/animator-host.exe sim/win32/messenger-sim.exe \
+  bench/win32/animator-bench-host.exe; do
+  echo "RESULT size.$(basename "$exe" .exe)_kb $(($(stat -c %s "build/bench-win/$exe") / 1024))" | tee -a "$results"
+done
+
+# The table: one row per figure.
+{
+  echo "| figure | value |"
+  echo "|---|---|"
+  awk '/^RESULT/ { printf "| %s | %s |\n", $2, $3 }' "$results"
+} >"$out/table.md"
+
+# Plots of the distributions.
+plot_hist() {  # FILE TITLE XLABEL PNG [FILE2 LABEL1 LABEL2]
+  local file=$1 title=$2 xlabel=$3 png=$4 file2=${5:-} l1=${6:-} l2=${7:-}
+  [ -s "$file" ] || return 0
+  gnuplot <<EOF
+set terminal png size 800,400
+set output "$png"
+set title "$title"
+set xlabel "$xlabel"
+set ylabel "count"
+set style fill solid 0.5
+bin(x, w) = w * floor(x / w) + w / 2
+set boxwidth 1
+$(if [ -n "$file2" ]; then
+  echo "plot \"$file\" using (bin(\$1,2)):(1) smooth freq with boxes title \"$l1\", \"$file2\" using (bin(\$1,2)):(1) smooth freq with boxes title \"$l2\""
+else
+  echo "plot \"$file\" using (bin(\$1,2)):(1) smooth freq with boxes notitle"
+fi)
+EOF
+}
+plot_series() {  # FILE TITLE YLABEL PNG
+  [ -s "$1" ] || return 0
+  gnuplot <<EOF
+set terminal png size 800,300
+set output "$4"
+set title "$2"
+set xlabel "tick"
+set ylabel "$3"
+plot "$1" using 0:1 with points pointtype 7 pointsize 0.4 notitle
+EOF
+}
+plot_cdf() {  # PNG TITLE FILE LABEL [FILE LABEL]...
+  local png=$1 title=$2 plots=()
+  shift 2
+  while (($#)); do
+    [ -s "$1" ] && plots+=("\"$1\" using 1:(1) smooth cnormal with lines linewidth 2 title \"$2\"")
+    shift 2
+  done
+  ((${#plots[@]})) || return 0
+  local IFS=,
+  gnuplot <<EOF
+set terminal png size 800,400
+set output "$png"
+set title "$title"
+set xlabel "ms"
+set ylabel "fraction at most this long"
+set key bottom right
+set grid
+plot ${plots[*]}
+EOF
+}
+# The lateness of each tick against the pace of the first one: a line that
+# climbs is drift.
+plot_drift() {  # PNG TITLE INTERVAL FILE LABEL [FILE LABEL]...
+  local png=$1 title=$2 interval=$3 plots=()
+  shift 3
+  while (($#)); do
+    [ -s "$1" ] && plots+=("\"< awk -v i=$interval '{ s += \$1 - i; print s }' $1\" using 0:1 with lines linewidth 2 title \"$2\"")
+    shift 2
+  done
+  ((${#plots[@]})) || return 0
+  local IFS=,
+  gnuplot <<EOF
+set terminal png size 800,300
+set output "$png"
+set title "$title"
+set xlabel "tick"
+set ylabel "ms behind the pace"
+set key top left
+set grid
+plot ${plots[*]}
+EOF
+}
+plot_cdf "$out/frame-latency.png" "One applied frame: the program beside the straight-line driver (500 frames each)" \
+  "$out/latency-program.txt" "program (FormatTransaction)" "$out/latency-straight.txt" "straight-line driver"
+plot_drift "$out/drift.png" "Playback ticks against their pace over 60 s" 100 "$out/play10-intervals.txt" "speed 10 (100 ms)"
+plot_series "$out/play10-intervals.txt" "Playback tick intervals at speed 10 (100 ms)" "ms" "$out/intervals-speed10.png"
+plot_series "$out/play1-intervals.txt" "Playback tick intervals at speed 1 (1000 ms)" "ms" "$out/intervals-speed1.png"
+plot_hist "$out/play10-visible.txt" "Time on screen of each messenger window while playing at speed 10" "ms" \
+  "$out/visible-per-window.png"
+
+echo
+echo "Figures of $(date -u '+%Y-%m-%d %H:%M UTC') on $(uname -n): $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
+cat "$out/table.md"
+echo "Plots and raw samples: $out"
