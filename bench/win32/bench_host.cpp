@@ -365,13 +365,36 @@ struct Snapshot {
   double workingSetMb = 0;
   DWORD userObjects = 0;
   DWORD gdiObjects = 0;
+  int windows = 0;  // the process's windows, children included
 };
+
+BOOL CALLBACK CountChild(HWND, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+BOOL CALLBACK CountOwnWindow(HWND window, LPARAM count) {
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(window, &process);
+  if (process != ::GetCurrentProcessId()) return TRUE;
+  ++*reinterpret_cast<int*>(count);
+  ::EnumChildWindows(window, &CountChild, count);
+  return TRUE;
+}
+
+// Wine's GetGuiResources counts nothing; the windows of the process are
+// the USER objects that a leak would pile up there.
+int OwnWindows() {
+  int count = 0;
+  ::EnumWindows(&CountOwnWindow, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
 
 Snapshot Take() {
   const PROCESS_MEMORY_COUNTERS_EX memory = Memory();
   return {static_cast<double>(memory.PrivateUsage) / 1048576.0, static_cast<double>(memory.WorkingSetSize) / 1048576.0,
           ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS),
-          ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS)};
+          ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), OwnWindows()};
 }
 
 int Soak(int frames, const std::string& out) {
@@ -508,6 +531,7 @@ int Soak(int frames, const std::string& out) {
   check(late.privateMb <= early.privateMb * 1.10 + 0.5, "private memory grew");
   check(late.userObjects <= early.userObjects + 5, "USER objects grew");
   check(late.gdiObjects <= early.gdiObjects + 5, "GDI objects grew");
+  check(late.windows <= early.windows + 2, "windows were left behind");
 
   Result("soak", "frames", applied);
   Result("soak", "minutes", wall / 60000);
@@ -526,6 +550,8 @@ int Soak(int frames, const std::string& out) {
   Result("soak", "user_objects_at_end", late.userObjects);
   Result("soak", "gdi_objects_at_100", early.gdiObjects);
   Result("soak", "gdi_objects_at_end", late.gdiObjects);
+  Result("soak", "windows_at_100", early.windows);
+  Result("soak", "windows_at_end", late.windows);
   Result("soak", "failed_checks", failures);
   if (failures == 0) Note("soak: every check held");
   return failures == 0 ? 0 : 1;
