@@ -13,15 +13,13 @@
 #include "toolkit/application.h"
 #include "toolkit/headless/headless_backend.h"
 #include "ui/main/main_form.h"
+#include "check.h"
 
 namespace {
 
-int failures = 0;
+using check::Check;
 
-void Check(bool ok, const std::string& what) {
-  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-  if (!ok) ++failures;
-}
+
 
 }  // namespace
 
@@ -62,6 +60,5 @@ int main() {
 
   DeleteFileA((folder + "\\" + name + ".faf").c_str());
   RemoveDirectoryA(folder.c_str());
-  std::printf("%d failure(s)\n", failures);
-  return failures == 0 ? 0 : 1;
+  return check::Summary();
 }

@@ -9,15 +9,13 @@
 #include <thread>
 
 #include "automation/win32/user32_window_system.h"
+#include "check.h"
 
 namespace {
 
-int failures = 0;
+using check::Check;
 
-void Check(bool ok, const std::string& what) {
-  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-  if (!ok) ++failures;
-}
+
 
 }  // namespace
 
@@ -53,6 +51,5 @@ int main() {
 
   SetEvent(release);
   hung.join();
-  std::printf("%d failure(s)\n", failures);
-  return failures == 0 ? 0 : 1;
+  return check::Summary();
 }

@@ -13,13 +13,13 @@
 
 #include "automation/win32/user32_window_system.h"
 #include "sim/win32/messenger_sim.h"
+#include "check.h"
 
 namespace {
 
 using messenger_sim::MessengerSimOptions;
 using messenger_sim::MessengerSimThread;
 
-int failures = 0;
 wsys::User32WindowSystem user32;
 
 constexpr char kBuddyListClass[] = "_Oscar_BuddyListWin";
@@ -63,12 +63,9 @@ std::string Seen() {
   return seen;
 }
 
+// A failure also says what was on the screen.
 bool Check(bool ok, const std::string& what) {
-  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-  if (!ok) {
-    ++failures;
-    std::printf("     saw: %s\n", Seen().c_str());
-  }
+  if (!check::Check(ok, what)) std::printf("     saw: %s\n", Seen().c_str());
   return ok;
 }
 
@@ -381,6 +378,5 @@ int main(int argc, char* argv[]) {
   NeverAnswersThenClosed();
   HangsAfterOneFrame();
   if (argc > 1) SeparateProgram(argv[1]);
-  std::printf("%d failure(s)\n", failures);
-  return failures == 0 ? 0 : 1;
+  return check::Summary();
 }

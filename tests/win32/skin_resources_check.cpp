@@ -9,15 +9,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include "check.h"
 
 namespace {
 
-int failures = 0;
+using check::Check;
 
-void Check(bool ok, const std::string& what) {
-  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-  if (!ok) ++failures;
-}
+
 
 struct Expected {
   const char* name;
@@ -187,6 +185,5 @@ int main() {
   Check(manifest.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}") != std::string::npos, "manifest lists Windows 10");
   Check(HasCommonControls6(), "the manifest brings common controls 6");
 
-  std::printf("%s\n", failures == 0 ? "all passed" : "FAILED");
-  return failures == 0 ? 0 : 1;
+  return check::Summary();
 }

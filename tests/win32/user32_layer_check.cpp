@@ -11,15 +11,13 @@
 #include "automation/screen_name_reader.h"
 #include "automation/win32/user32_window_system.h"
 #include "toolkit/win32/win32_message_pump.h"
+#include "check.h"
 
 namespace {
 
-int failures = 0;
+using check::Check;
 
-void Check(bool ok, const char* what) {
-  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what);
-  if (!ok) ++failures;
-}
+
 
 constexpr int kFormatCommand = 4660;
 constexpr int kSubmitId = 1, kDismissId = 2;
@@ -108,6 +106,5 @@ int main() {
   DestroyWindow(buddyList);
   Check(automation::GetScreenName(messenger, -1).empty(), "no screen name without the messenger");
 
-  std::printf("%d failure(s)\n", failures);
-  return failures == 0 ? 0 : 1;
+  return check::Summary();
 }

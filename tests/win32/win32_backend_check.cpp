@@ -23,19 +23,16 @@
 #include "toolkit/text_box.h"
 #include "toolkit/timer.h"
 #include "toolkit/win32/win32_backend.h"
+#include "check.h"
 
 namespace {
+
+using check::Check;
 
 using toolkit::Application;
 using toolkit::win32::Win32Backend;
 
-int failures = 0;
 
-void Check(bool ok, const std::string& what) {
-  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-  std::fflush(stdout);
-  if (!ok) ++failures;
-}
 
 constexpr toolkit::Rgb kWhite = 0xFFFFFF;
 constexpr toolkit::Rgb kRed = 0xFF0000;
@@ -432,6 +429,5 @@ int main() {
   }
   EndFromClick();
   EndInsideBox();
-  std::printf("%d failure(s)\n", failures);
-  return failures == 0 ? 0 : 1;
+  return check::Summary();
 }
