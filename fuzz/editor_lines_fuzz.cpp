@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "animation/animation_list.h"
+#include "ui/main/animation_selection.h"
 #include "fuzz_check.h"
 #include "sim/sim_desktop.h"
 #include "sim/sim_messenger.h"
@@ -146,7 +147,7 @@ void CheckSave(Harness& h, const std::string& text, const Lines& lines) {
   CheckEqual(h.Main().framesList.Items(), loaded, "frames of the saved animation");
   Check(h.Main().framesList.ListIndex() == (lines.empty() ? -1 : 0), "selected frame of the saved animation");
   const auto& boxes = h.backend.MessageBoxes();
-  Check(tooLong ? boxes.size() == 1 && boxes[0].text == animation::kTooLongText : boxes.empty(),
+  Check(tooLong ? boxes.size() == 1 && boxes[0].text == ui::kTooLongText : boxes.empty(),
         "message boxes at choosing the saved animation");
   h.backend.ClearMessageBoxes();
 }

@@ -15,6 +15,7 @@
 #include "text/ansi_text.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless_backend.h"
+#include "ui/main/frames_list.h"
 #include "ui/main/main_form.h"
 
 namespace {
@@ -130,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   mainForm.screenNameBox.SetText(box);
   const int number = size == 0 ? 1 : data[0] % animation::kBuiltInAnimationCount + 1;
   mainForm.framesList.AddItem("left over");
-  animation::BuildAnimation(mainForm, number);
+  ui::BuildAnimation(mainForm, number);
   CheckEqual(mainForm.framesList.Items(), animation::BuiltInFrames(number, box),
              [&] { return "frames list of animation " + std::to_string(number) + " for the box " + Shown(box); });
   return 0;

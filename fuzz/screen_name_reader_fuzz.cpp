@@ -49,24 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c != ' ') normalised += text::ToLower(c);
 
   auto what = [&] { return " for the title " + Shown(title); };
-  CheckEqual(automation::GetScreenName(windows, -1), displayForm, [&] { return "display form" + what(); });
-  CheckEqual(automation::GetScreenName(windows, 1), displayForm, [&] { return "display form (flag 1)" + what(); });
-  // Any flag but 0 asks for the display form; take one from the input too.
-  std::uint32_t bits = 0;
-  for (std::size_t i = 0; i < size && i < 4; ++i) bits = bits << 8 | data[i];
-  const auto flag = static_cast<int>(bits);
-  if (flag != 0)
-    CheckEqual(automation::GetScreenName(windows, flag), displayForm,
-               [&] { return "display form (flag " + std::to_string(flag) + ")" + what(); });
+  CheckEqual(automation::GetScreenName(windows, automation::NameForm::Display), displayForm, [&] { return "display form" + what(); });
 
-  const std::string read = automation::GetScreenName(windows, 0);
+  const std::string read = automation::GetScreenName(windows, automation::NameForm::Normalised);
   CheckEqual(read, normalised, [&] { return "normalised name" + what(); });
   for (char c : read)
     Check(c != ' ' && text::ToLower(c) == c, [&] { return "normalised name with a space or a capital" + what(); });
 
-  // Without the messenger the name is empty whatever the flag.
+  // Without the messenger the name is empty in either form.
   messenger.Quit();
-  CheckEqual(automation::GetScreenName(windows, -1), std::string(), "display form after the messenger quit");
-  CheckEqual(automation::GetScreenName(windows, 0), std::string(), "normalised name after the messenger quit");
+  CheckEqual(automation::GetScreenName(windows, automation::NameForm::Display), std::string(), "display form after the messenger quit");
+  CheckEqual(automation::GetScreenName(windows, automation::NameForm::Normalised), std::string(), "normalised name after the messenger quit");
   return 0;
 }

@@ -3,7 +3,7 @@
 // button.
 #pragma once
 
-#include "automation/window_system.h"
+#include "platform/window_system.h"
 
 namespace sim {
 

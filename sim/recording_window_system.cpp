@@ -15,8 +15,6 @@ std::string MessageName(unsigned message) {
       return "WM_SETTEXT";
     case wsys::kWmCommand:
       return "WM_COMMAND";
-    case wsys::kWmSysCommand:
-      return "WM_SYSCOMMAND";
     case wsys::kWmLButtonDown:
       return "WM_LBUTTONDOWN";
     case wsys::kWmLButtonUp:
@@ -130,11 +128,6 @@ bool RecordingWindowSystem::PostMessageA(wsys::Hwnd window, unsigned message, st
 bool RecordingWindowSystem::ShowWindow(wsys::Hwnd window, int command) {
   Add("ShowWindow(" + Name(window) + ", " + std::to_string(command) + ")");
   return inner_.ShowWindow(window, command);
-}
-
-bool RecordingWindowSystem::ReleaseCapture() {
-  Add("ReleaseCapture()");
-  return inner_.ReleaseCapture();
 }
 
 }  // namespace sim

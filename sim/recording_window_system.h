@@ -17,10 +17,9 @@
 //   SendMessageTimeoutA(...)                               as SendMessageA
 //   PostMessageA(...)                                      as SendMessageA
 //   ShowWindow(<window>, <command>)
-//   ReleaseCapture()
 // <title> is "<text>" or * when not given; <message> is WM_SETTEXT,
-// WM_COMMAND, WM_SYSCOMMAND, WM_LBUTTONDOWN, WM_LBUTTONUP or 0x<hex>.
-// Results of the message calls, ShowWindow and ReleaseCapture are not shown.
+// WM_COMMAND, WM_LBUTTONDOWN, WM_LBUTTONUP or 0x<hex>.
+// Results of the message calls and of ShowWindow are not shown.
 // Text is quoted as it is, without escapes.
 #pragma once
 
@@ -28,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "automation/window_system.h"
+#include "platform/window_system.h"
 
 namespace sim {
 
@@ -63,7 +62,6 @@ class RecordingWindowSystem final : public wsys::WindowSystem {
                                                    std::intptr_t lParam, int timeoutMs) override;
   bool PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool ShowWindow(wsys::Hwnd window, int command) override;
-  bool ReleaseCapture() override;
 
  private:
   std::string Name(std::uintptr_t handle) const;

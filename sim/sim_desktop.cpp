@@ -341,9 +341,4 @@ bool SimDesktop::ShowWindow(wsys::Hwnd window, int command) {
   return wasVisible;
 }
 
-bool SimDesktop::ReleaseCapture() {
-  ++releaseCaptureCalls_;
-  return true;
-}
-
 }  // namespace sim

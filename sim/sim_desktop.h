@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "automation/window_system.h"
+#include "platform/window_system.h"
 #include "sim/sim_process.h"
 #include "toolkit/headless/headless_backend.h"
 
@@ -79,7 +79,6 @@ class SimDesktop final : public wsys::WindowSystem, public toolkit::ExternalWorl
   std::vector<wsys::Hwnd> TopLevelWindows(std::optional<wsys::ProcessId> owner = std::nullopt) const;
   // Every message the window got, in order; kept after it is destroyed.
   const std::vector<ReceivedMessage>& MessagesOf(wsys::Hwnd window) const;
-  int ReleaseCaptureCalls() const { return releaseCaptureCalls_; }
 
   // A handle's debug name (windows and menus, destroyed ones too): "0" for
   // zero, "#<number>" when unnamed or unknown.
@@ -116,7 +115,6 @@ class SimDesktop final : public wsys::WindowSystem, public toolkit::ExternalWorl
                                                    std::intptr_t lParam, int timeoutMs) override;
   bool PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool ShowWindow(wsys::Hwnd window, int command) override;
-  bool ReleaseCapture() override;
 
  private:
   struct Window {
@@ -172,7 +170,6 @@ class SimDesktop final : public wsys::WindowSystem, public toolkit::ExternalWorl
   std::function<void(std::int64_t)> blockedWait_;
   std::int64_t lastRunAt_ = 0;
   std::uint64_t runsBegun_ = 0;
-  int releaseCaptureCalls_ = 0;
 };
 
 }  // namespace sim

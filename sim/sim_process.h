@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "automation/window_system.h"
+#include "platform/window_system.h"
 
 namespace sim {
 

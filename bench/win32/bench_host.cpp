@@ -31,7 +31,7 @@
 #include "automation/format_transaction.h"
 #include "automation/messenger_windows.h"
 #include "automation/screen_name_reader.h"
-#include "automation/win32/user32_window_system.h"
+#include "platform/win32/user32_window_system.h"
 #include "sim/win32/messenger_sim.h"
 #include "toolkit/application.h"
 #include "toolkit/label.h"
@@ -170,7 +170,7 @@ int CountLogLines(const std::string& logPath, const std::string& event) {
 bool StraightFrame(const MessengerWindows& messenger, const std::string& frame) {
   const double deadline = PreciseMs() + automation::kMessengerAnswerTimeoutMs;
   if (!automation::OpenFormatDialog(messenger)) return false;
-  while (!automation::FindFormatDialog(messenger))
+  while (!messenger.FormatDialog())
     if (PreciseMs() > deadline) return false;
   if (!automation::SetFormatText(messenger, frame)) return false;
   automation::SubmitFormatDialog(messenger);
@@ -476,14 +476,14 @@ int Soak(int frames, const std::string& out) {
             const bool playing = form.playbackTimer.Enabled();
             const std::string caption = form.startStopButton.Caption();
             boxes << static_cast<long long>(PreciseMs() - simStartMs) << ' ' << title << std::endl;
-            if (title == automation::kRefusedTitle) {
+            if (title == ui::kRefusedTitle) {
               ++refusalBoxes;
-              check(!playing && caption == automation::kStoppedByFaultCaption,
+              check(!playing && caption == ui::kStoppedByFaultCaption,
                     "refusal " + std::to_string(refusalBoxes) + ": playing " + std::to_string(playing) +
                         ", caption " + caption);
-            } else if (title == automation::kNoAnswerTitle) {
+            } else if (title == ui::kNoAnswerTitle) {
               ++noAnswerBoxes;
-              check(!playing && caption == automation::kStoppedByFaultCaption, "no answer: playback state");
+              check(!playing && caption == ui::kStoppedByFaultCaption, "no answer: playback state");
             } else if (title.empty()) {
               ++goneBoxes;  // the buddy list has gone
               check(!playing, "buddy list gone: still playing");

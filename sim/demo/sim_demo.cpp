@@ -81,7 +81,7 @@ int main() {
   program.formatForm.upperCaseOption.UserClick();
   program.formatForm.removeSpacesButton.UserClick();
   program.formatForm.okButton.UserClick();
-  std::printf("  others see \"%s\"\n", automation::GetScreenName(program.messenger, -1).c_str());
+  std::printf("  others see \"%s\"\n", automation::GetScreenName(program.messenger, automation::NameForm::Display).c_str());
 
   std::printf("\nA custom animation with a frame the messenger refuses:\n");
   main.customAnimationButton.UserClick();

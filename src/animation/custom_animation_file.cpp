@@ -1,36 +1,21 @@
 #include "animation/custom_animation_file.h"
 
-
 #include "text/ansi_text.h"
-#include "toolkit/file_io.h"
+#include "text/lines.h"
 
 namespace animation {
-namespace fs = std::filesystem;
 
 std::string EncodeCustomAnimation(const std::vector<std::string>& frames) {
   std::string bytes;
   for (const std::string& frame : frames) {
     bytes += frame;
-    bytes += "\r\n";
+    bytes += text::kLineEnd;
   }
   return bytes;
 }
 
 std::vector<std::string> DecodeCustomAnimation(std::string_view bytes) {
-  std::vector<std::string> frames;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t lineFeed = bytes.find('\n', start);
-    if (lineFeed == std::string_view::npos) {
-      frames.emplace_back(bytes.substr(start));
-      break;
-    }
-    std::size_t end = lineFeed;
-    if (end > start && bytes[end - 1] == '\r') --end;
-    frames.emplace_back(bytes.substr(start, end - start));
-    start = lineFeed + 1;
-  }
-  return frames;
+  return text::SplitLines(bytes, text::LineEnds::CrLfOrLf);
 }
 
 namespace {
@@ -65,29 +50,10 @@ NameFault CheckCustomAnimationName(std::string_view name) {
   return NameFault::None;
 }
 
-fs::path CustomAnimationPath(const toolkit::Application& app, std::string_view name) {
+std::string CustomAnimationFileName(std::string_view name) {
   std::string fileName(name);
   fileName += kCustomAnimationExtension;
-  return app.ProgramFile(fileName);
-}
-
-std::string UnreadableText(std::string_view name) {
-  std::string message = "The custom animation \"";
-  message += name;
-  message +=
-      "\" could not be read. Its file may have been deleted or moved, or it may not be readable. "
-      "No frames have been loaded.";
-  return message;
-}
-
-void LoadCustomAnimation(ui::MainForm& mainForm, std::string_view name) {
-  mainForm.framesList.Clear();
-  const std::optional<std::string> bytes = toolkit::ReadFileBytes(CustomAnimationPath(mainForm.App(), name));
-  if (!bytes) {
-    mainForm.App().MsgBox(UnreadableText(name), toolkit::MsgBoxIcon::Critical, kUnreadableTitle);
-    return;
-  }
-  for (std::string& frame : DecodeCustomAnimation(*bytes)) mainForm.framesList.AddItem(std::move(frame));
+  return fileName;
 }
 
 }  // namespace animation

@@ -5,14 +5,9 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "toolkit/application.h"
-#include "ui/main/main_form.h"
 
 namespace animation {
 
@@ -21,8 +16,6 @@ inline constexpr std::string_view kCustomAnimationExtension = ".faf";
 // The longest name whose file name (name + ".faf") still fits the 255
 // characters a file name may have.
 inline constexpr std::size_t kMaxCustomAnimationNameLength = 255 - kCustomAnimationExtension.size();
-
-inline constexpr std::string_view kUnreadableTitle = "Custom Animation";
 
 // Each frame exactly as it is, followed by CR LF.
 std::string EncodeCustomAnimation(const std::vector<std::string>& frames);
@@ -46,14 +39,7 @@ enum class NameFault {
 // Spaces anywhere are fine. Names of spaces only are the caller's concern.
 NameFault CheckCustomAnimationName(std::string_view name);
 
-std::filesystem::path CustomAnimationPath(const toolkit::Application& app, std::string_view name);
-
-// The text shown when the file of a listed custom animation cannot be read.
-std::string UnreadableText(std::string_view name);
-
-// Replaces the frames list with the frames of the named custom animation.
-// Pumps no events and selects no frame. A file that cannot be read leaves
-// the list empty and tells the user.
-void LoadCustomAnimation(ui::MainForm& mainForm, std::string_view name);
+// The file name of the named custom animation in the program folder.
+std::string CustomAnimationFileName(std::string_view name);
 
 }  // namespace animation

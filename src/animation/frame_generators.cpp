@@ -94,28 +94,4 @@ std::vector<std::string> BuiltInFrames(int number, std::string_view boxText) {
 
 bool PumpsAfterEachFrame(int number) { return number != 4 && number != 10; }
 
-void BuildAnimation(ui::MainForm& mainForm, int number) {
-  if (number < 1 || number > kBuiltInAnimationCount) return;
-  mainForm.framesList.Clear();
-  // The box is read once: a handler that edits it inside a pump does not
-  // change the rest of this run.
-  const std::vector<std::string> frames = BuiltInFrames(number, mainForm.screenNameBox.Text());
-  const bool pump = PumpsAfterEachFrame(number);
-  for (const std::string& frame : frames) {
-    mainForm.framesList.AddItem(frame);
-    if (pump) mainForm.App().DoEvents();
-  }
-}
-
-void BuildAnimation1(ui::MainForm& mainForm) { BuildAnimation(mainForm, 1); }
-void BuildAnimation2(ui::MainForm& mainForm) { BuildAnimation(mainForm, 2); }
-void BuildAnimation3(ui::MainForm& mainForm) { BuildAnimation(mainForm, 3); }
-void BuildAnimation4(ui::MainForm& mainForm) { BuildAnimation(mainForm, 4); }
-void BuildAnimation5(ui::MainForm& mainForm) { BuildAnimation(mainForm, 5); }
-void BuildAnimation6(ui::MainForm& mainForm) { BuildAnimation(mainForm, 6); }
-void BuildAnimation7(ui::MainForm& mainForm) { BuildAnimation(mainForm, 7); }
-void BuildAnimation8(ui::MainForm& mainForm) { BuildAnimation(mainForm, 8); }
-void BuildAnimation9(ui::MainForm& mainForm) { BuildAnimation(mainForm, 9); }
-void BuildAnimation10(ui::MainForm& mainForm) { BuildAnimation(mainForm, 10); }
-
 }  // namespace animation

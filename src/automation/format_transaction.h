@@ -7,12 +7,9 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <string_view>
 
 #include "automation/messenger_windows.h"
-#include "toolkit/application.h"
-#include "toolkit/label.h"
-#include "toolkit/timer.h"
+#include "automation/transaction_host.h"
 
 namespace automation {
 
@@ -24,32 +21,9 @@ inline constexpr std::int64_t kMessengerAnswerTimeoutMs = 5000;
 // input arrives or this long, so that it does not spin the processor.
 inline constexpr int kPassIdleMs = 1;
 
-inline constexpr std::string_view kRefusedWhilePlayingText =
-    "There was an error with one of the frames in your animation. Make sure all the screen names "
-    "(frames) in your animation are the same as your original screen name, only cases can by changed, "
-    "spaces can be added if the screen name length in all (including spaced) equal or under 16 characters.";
-inline constexpr std::string_view kRefusedText =
-    "There was an error with your screen name format. Make sure the sn you entered was the same as your "
-    "original screen name, only cases can by changed, spaces can be added if the screen name length in "
-    "all (including spaced) equal or under 16 characters.";
-inline constexpr std::string_view kRefusedTitle = "Error";
-inline constexpr std::string_view kNoAnswerText =
-    "AIM did not answer in time. Make sure you are signed on to AIM, then try again.";
-inline constexpr std::string_view kNoAnswerStoppedText =
-    "AIM did not answer in time, so the animation has been stopped. Make sure you are signed on to AIM, "
-    "then start it again.";
-inline constexpr std::string_view kNoAnswerTitle = "AIM did not answer";
-inline constexpr std::string_view kStoppedByFaultCaption = "[Start]";
-
 // How long the program, when it ends in the middle of a transaction, goes on
 // closing what the transaction opened in the messenger.
 inline constexpr int kCloseOnEndBoundMs = 1000;
-
-// The main window's playback state that a transaction reads and ends.
-struct PlaybackControls {
-  toolkit::Timer& playbackTimer;     // enabled means playing
-  toolkit::Label& startStopButton;  // its caption shows a stop by a fault
-};
 
 // The four actions on the dialog. The two sends return false when the
 // messenger did not handle them in time (a hung messenger).
@@ -60,8 +34,7 @@ void DismissFormatDialog(const MessengerWindows& messenger);
 
 class FormatTransaction {
  public:
-  FormatTransaction(const MessengerWindows& messenger, toolkit::Application& app, PlaybackControls playback)
-      : messenger_(messenger), app_(app), playback_(playback) {}
+  FormatTransaction(const MessengerWindows& messenger, TransactionHost& host) : messenger_(messenger), host_(host) {}
 
   // Applies one frame. One transaction runs at a time: a request made while
   // one runs (from inside its pumps) is queued and runs when it has ended.
@@ -72,7 +45,7 @@ class FormatTransaction {
 
   // The program is ending in the middle of a transaction: presses the answer
   // boxes and dismisses the dialog until none is left or kCloseOnEndBoundMs
-  // have passed, running none of the program's handlers meanwhile, so the
+  // have passed, running nothing of the program's meanwhile, so the
   // messenger is not left with a dialog the concealment has hidden.
   void CloseWhatItOpened();
 
@@ -83,15 +56,11 @@ class FormatTransaction {
   template <typename Pass>
   bool Wait(Pass pass);
   bool CloseBox(std::string_view title);
-  void Conceal(MessengerWindow window) const;
+  void Conceal(MessengerWindow window);
   bool Abandon();
-  void ReportRefusal();
-  void ReportNoAnswer();
-  bool StopPlaybackAfterFault();
 
   const MessengerWindows& messenger_;
-  toolkit::Application& app_;
-  PlaybackControls playback_;
+  TransactionHost& host_;
   bool running_ = false;
   std::deque<std::string> queued_;
 };

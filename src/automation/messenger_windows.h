@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "automation/window_system.h"
+#include "platform/window_system.h"
 
 namespace automation {
 
@@ -59,6 +59,9 @@ class MessengerWindows {
   // The first top-level dialog-class window with this title that belongs to
   // the messenger's process; another program's windows are passed over.
   MessengerWindow FindDialog(std::string_view title) const;
+
+  // The Format Screen Name dialog, hidden or not; none when it is not open.
+  MessengerWindow FormatDialog() const { return FindDialog(kFormatDialogTitle); }
 
   // The next child of `parent` of this class after `after` (none: from the first).
   MessengerWindow Child(MessengerWindow parent, std::string_view className, MessengerWindow after = {}) const;

@@ -1,6 +1,5 @@
-// Quiet look-ups: the screen name from the buddy-list title, and whether the
-// Format Screen Name dialog is open. Neither reports anything; an absent
-// messenger or dialog shows as an empty string or a zero handle.
+// The screen name, read quietly from the buddy-list window's title: an
+// absent messenger shows as an empty string.
 #pragma once
 
 #include <string>
@@ -9,12 +8,12 @@
 
 namespace automation {
 
-// `flag` 0 asks for the normalised screen name (lower case, no spaces), any
-// other value for the display form: the title before its first apostrophe.
-// Empty when there is no buddy list or its title has no apostrophe.
-std::string GetScreenName(const MessengerWindows& messenger, int flag);
+enum class NameForm {
+  Normalised,  // lower case, without spaces
+  Display,     // as the title shows it: the text before its first apostrophe
+};
 
-// The messenger's Format Screen Name dialog, hidden or not; 0 when not open.
-MessengerWindow FindFormatDialog(const MessengerWindows& messenger);
+// Empty when there is no buddy list or its title has no apostrophe.
+std::string GetScreenName(const MessengerWindows& messenger, NameForm form);
 
 }  // namespace automation

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/ansi_path.h"
+#include "platform/ansi_path.h"
 #include "toolkit/backend.h"
 
 namespace toolkit {
@@ -50,10 +50,10 @@ class Application final : public TimerHost {
     return backend_.ShowInputBox(prompt, title, defaultText);
   }
 
-  std::filesystem::path ProgramFolder() const { return PathFromAnsi(backend_.ProgramFolder()); }
+  std::filesystem::path ProgramFolder() const { return platform::PathFromAnsi(backend_.ProgramFolder()); }
   // A file directly in the program folder; the name is 8-bit text.
   std::filesystem::path ProgramFile(std::string_view fileName) const {
-    return ProgramFolder() / PathFromAnsi(fileName);
+    return ProgramFolder() / platform::PathFromAnsi(fileName);
   }
 
   [[noreturn]] void End() {

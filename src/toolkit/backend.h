@@ -64,6 +64,10 @@ class ToolkitBackend {
 
   virtual void OnFormEvent(Form& /*form*/, FormEvent /*event*/) {}
 
+  // Starts the window system's own move of the form's window with the
+  // pointer, as a press on a title bar would; returns when the move ends.
+  virtual void BeginMove(const Form& form) = 0;
+
   void SetTimerHost(TimerHost* host) { timerHost_ = host; }
 
  protected:

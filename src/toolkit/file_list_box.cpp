@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "text/ansi_text.h"
-#include "toolkit/ansi_path.h"
+#include "platform/ansi_path.h"
 
 namespace toolkit {
 namespace {
@@ -24,11 +24,11 @@ void FileListBox::SetPath(std::string folder) {
   path_ = std::move(folder);
   names_.clear();
   std::error_code error;
-  for (std::filesystem::directory_iterator it(PathFromAnsi(path_), error), end; !error && it != end;
+  for (std::filesystem::directory_iterator it(platform::PathFromAnsi(path_), error), end; !error && it != end;
        it.increment(error)) {
     std::error_code kindError;
     if (!it->is_regular_file(kindError)) continue;
-    std::string name = AnsiFromPath(it->path().filename());
+    std::string name = platform::AnsiFromPath(it->path().filename());
     if (Matches(name, pattern_)) names_.push_back(std::move(name));
   }
   std::sort(names_.begin(), names_.end(),

@@ -10,6 +10,8 @@ void Form::SetCaption(std::string caption) {
   app_.Backend().OnFormEvent(*this, FormEvent::CaptionChanged);
 }
 
+void Form::BeginMove() const { app_.Backend().BeginMove(*this); }
+
 void Form::Show() {
   if (!loaded_) {
     loaded_ = true;

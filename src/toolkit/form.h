@@ -3,7 +3,6 @@
 // Hiding keeps it and its controls' state; unloading discards it.
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -40,10 +39,9 @@ class Form {
   // Discards the window; the next Show creates it anew.
   void Unload();
 
-  // The native window handle, for the window system's move command; 0 while
-  // no backend shows the window.
-  std::uintptr_t NativeHandle() const { return nativeHandle_; }
-  void SetNativeHandle(std::uintptr_t handle) { nativeHandle_ = handle; }
+  // Lets the user move the window with the pointer, from a press on any of
+  // its parts: the window has no title bar of its own.
+  void BeginMove() const;
 
   // The form's controls in creation order, for a backend that makes a
   // native control for each.
@@ -68,7 +66,6 @@ class Form {
   Rect bounds_;
   bool loaded_ = false;
   bool visible_ = false;
-  std::uintptr_t nativeHandle_ = 0;
   std::vector<Control*> controls_;
   std::vector<Timer*> timers_;
 };

@@ -3,17 +3,15 @@
 namespace ui {
 
 Program::Program(toolkit::Application& application, wsys::WindowSystem& windows)
-    : app(application), messenger(windows), dragger(windows) {
+    : app(application), messenger(windows) {
   mainForm.formatButton.onClick = [this] { formatWindow.Open(); };
   mainForm.customAnimationButton.onClick = [this] { editorWindow.Open(); };
   WireSkin(mainForm,
            {mainForm.titleStrip, mainForm.body,
-            {&mainForm.exitButton, &mainForm.customAnimationButton, &mainForm.formatButton, &mainForm.startStopButton}},
-           dragger);
+            {&mainForm.exitButton, &mainForm.customAnimationButton, &mainForm.formatButton, &mainForm.startStopButton}});
   WireSkin(formatForm,
            {formatForm.titleStrip, formatForm.body,
-            {&formatForm.removeSpacesButton, &formatForm.cancelButton, &formatForm.okButton}},
-           dragger);
+            {&formatForm.removeSpacesButton, &formatForm.cancelButton, &formatForm.okButton}});
 }
 
 int RunProgram(toolkit::ToolkitBackend& backend, wsys::WindowSystem& windows) {

@@ -6,7 +6,7 @@
 
 #include "automation/format_transaction.h"
 #include "automation/messenger_windows.h"
-#include "automation/window_system.h"
+#include "platform/window_system.h"
 #include "toolkit/application.h"
 #include "toolkit/backend.h"
 #include "ui/chrome/skin.h"
@@ -29,13 +29,14 @@ class Program {
 
   toolkit::Application& app;
   automation::MessengerWindows messenger;
-  WindowDragger dragger;
   MainForm mainForm{app};
   FormatForm formatForm{app};
-  automation::FormatTransaction transaction{messenger, app, {mainForm.playbackTimer, mainForm.startStopButton}};
+  // The main window hosts the transaction: it pumps the program's events
+  // inside the waits and stops the animation on a fault.
+  automation::FormatTransaction transaction{messenger, mainWindow};
   MainWindow mainWindow{mainForm, messenger, transaction};
   FormatWindow formatWindow{formatForm, mainForm, transaction};
-  EditorWindow editorWindow{mainForm, dragger};
+  EditorWindow editorWindow{mainForm};
 };
 
 // The program's entry: creates the main window, runs its Load and then the

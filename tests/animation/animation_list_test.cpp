@@ -7,7 +7,9 @@
 
 #include "animation/custom_animation_file.h"
 #include "animation/frame_generators.h"
-#include "animation/save_custom_animation.h"
+#include "ui/dialogs/save_animation.h"
+#include "ui/main/animation_selection.h"
+#include "ui/main/frames_list.h"
 #include "animation_fixture.h"
 
 namespace animation_test {
@@ -27,12 +29,12 @@ const HeadlessBackend::MessageBoxRecord kTooLongBox{
 
 class AnimationListTest : public AnimationTest {
  protected:
-  AnimationListTest() { animation::WireAnimationList(mainForm); }
+  AnimationListTest() { ui::WireAnimationList(mainForm); }
 
   // Start-up's part: list the folder, fill the animation list.
   void ListFolder() {
     mainForm.customFiles.SetPath(folder.Path().string());
-    animation::FillAnimationList(mainForm);
+    ui::FillAnimationList(mainForm);
   }
   void Select(int position, const std::string& name) {
     mainForm.screenNameBox.SetText(name);
@@ -62,7 +64,7 @@ TEST_F(AnimationListTest, ListedFilesFollowWithoutTheirExtension) {
   EXPECT_EQ(AnimationList(), expected);
   ASSERT_EQ(AnimationList().size(), 13u);
   // Filling again discards what was there.
-  animation::FillAnimationList(mainForm);
+  ui::FillAnimationList(mainForm);
   EXPECT_EQ(AnimationList(), expected);
 }
 
@@ -72,7 +74,7 @@ TEST_F(AnimationListTest, SavedNameComesAfterTheListedOnes) {
   ListFolder();
   editorForm.framesText.SetText("z");
   backend.QueueInputBoxAnswer("a");
-  animation::SaveCustomAnimation(mainForm, editorForm);
+  ui::SaveCustomAnimation(mainForm, editorForm);
   const std::vector<std::string> entries = AnimationList();
   EXPECT_EQ(std::vector<std::string>(entries.begin() + 10, entries.end()),
             (std::vector<std::string>{"a", "b", "a"}));
@@ -202,7 +204,7 @@ TEST_F(AnimationListTest, FileRemovedAfterListingIsReportedAndSelectsNothing) {
   EXPECT_TRUE(Frames().empty());
   EXPECT_EQ(mainForm.framesList.ListIndex(), -1);
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
-  EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{animation::UnreadableText("gone"),
+  EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{ui::UnreadableText("gone"),
                                                                           MsgBoxIcon::Critical, "Custom Animation"}));
 }
 
@@ -239,7 +241,7 @@ TEST_F(AnimationListTest, SurvivesHandlersThatChangeTheFramesListInsidePumps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    animation::FillAnimationList(mainForm);
+    ui::FillAnimationList(mainForm);
     int pump = 0;
     hook.onPump = [&] {
       if (++pump == c.atPump) c.act();

@@ -1,5 +1,6 @@
 #include "animation/custom_animation_file.h"
-#include "toolkit/file_io.h"
+#include "platform/file_io.h"
+#include "ui/main/frames_list.h"
 
 #include <string>
 #include <vector>
@@ -123,11 +124,11 @@ class WriteFileReplacingTest : public AnimationTest {
 };
 
 TEST_F(WriteFileReplacingTest, WritesAndReplacesLeavingNothingElse) {
-  ASSERT_TRUE(toolkit::WriteFileReplacing(Target(), "abcd\r\n"));
+  ASSERT_TRUE(platform::WriteFileReplacing(Target(), "abcd\r\n"));
   EXPECT_EQ(folder.Read("wave.faf"), "abcd\r\n");
-  ASSERT_TRUE(toolkit::WriteFileReplacing(Target(), "ABCD\r\n"));
+  ASSERT_TRUE(platform::WriteFileReplacing(Target(), "ABCD\r\n"));
   EXPECT_EQ(folder.Read("wave.faf"), "ABCD\r\n");
-  ASSERT_TRUE(toolkit::WriteFileReplacing(Target(), ""));
+  ASSERT_TRUE(platform::WriteFileReplacing(Target(), ""));
   EXPECT_EQ(folder.Read("wave.faf"), "");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
 }
@@ -137,12 +138,12 @@ TEST_F(WriteFileReplacingTest, FailureLeavesTheOldFileAndNoTemporaryFile) {
   // The target's name is taken by a folder: the temporary file is written,
   // then cannot be moved into place.
   ASSERT_TRUE(fs::create_directory(folder.Path() / "dir.faf"));
-  EXPECT_FALSE(toolkit::WriteFileReplacing(folder.Path() / "dir.faf", "new\r\n"));
+  EXPECT_FALSE(platform::WriteFileReplacing(folder.Path() / "dir.faf", "new\r\n"));
   EXPECT_TRUE(fs::is_directory(folder.Path() / "dir.faf"));
   // A folder that does not exist.
-  EXPECT_FALSE(toolkit::WriteFileReplacing(folder.Path() / "missing" / "wave.faf", "new\r\n"));
+  EXPECT_FALSE(platform::WriteFileReplacing(folder.Path() / "missing" / "wave.faf", "new\r\n"));
   // A "folder" that is a regular file.
-  EXPECT_FALSE(toolkit::WriteFileReplacing(folder.Path() / "wave.faf" / "x.faf", "new\r\n"));
+  EXPECT_FALSE(platform::WriteFileReplacing(folder.Path() / "wave.faf" / "x.faf", "new\r\n"));
   EXPECT_EQ(folder.Read("wave.faf"), "old\r\n");
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dir.faf", "wave.faf"}));
 }
@@ -151,7 +152,7 @@ TEST_F(AnimationTest, LoadReplacesTheFramesWithoutPumpingOrSelecting) {
   folder.Write("wave.faf", "abcd\r\n\r\n  x  \nABCD");
   mainForm.framesList.AddItem("old");
   mainForm.framesList.SetListIndex(0);
-  animation::LoadCustomAnimation(mainForm, "wave");
+  ui::LoadCustomAnimation(mainForm, "wave");
   EXPECT_EQ(Frames(), FrameList({"abcd", "", "  x  ", "ABCD"}));
   EXPECT_EQ(mainForm.framesList.ListIndex(), -1);
   EXPECT_EQ(backend.Pumps(), 0);
@@ -161,7 +162,7 @@ TEST_F(AnimationTest, LoadReplacesTheFramesWithoutPumpingOrSelecting) {
 TEST_F(AnimationTest, LoadUsesTheNameWithItsSpaces) {
   folder.Write(" my wave .faf", "x\r\n");
   folder.Write("my wave.faf", "wrong\r\n");
-  animation::LoadCustomAnimation(mainForm, " my wave ");
+  ui::LoadCustomAnimation(mainForm, " my wave ");
   EXPECT_EQ(Frames(), FrameList({"x"}));
 }
 
@@ -171,14 +172,14 @@ TEST_F(AnimationTest, UnreadableFileLeavesTheFramesListEmptyAndSaysSo) {
     SCOPED_TRACE(name);
     backend.ClearMessageBoxes();
     mainForm.framesList.AddItem("old");
-    animation::LoadCustomAnimation(mainForm, name);
+    ui::LoadCustomAnimation(mainForm, name);
     EXPECT_TRUE(Frames().empty());
     ASSERT_EQ(backend.MessageBoxes().size(), 1u);
-    EXPECT_EQ(backend.MessageBoxes()[0].text, animation::UnreadableText(name));
+    EXPECT_EQ(backend.MessageBoxes()[0].text, ui::UnreadableText(name));
     EXPECT_EQ(backend.MessageBoxes()[0].icon, toolkit::MsgBoxIcon::Critical);
     EXPECT_EQ(backend.MessageBoxes()[0].title, "Custom Animation");
   }
-  EXPECT_NE(animation::UnreadableText("gone").find("\"gone\""), std::string::npos);
+  EXPECT_NE(ui::UnreadableText("gone").find("\"gone\""), std::string::npos);
 }
 
 TEST_F(AnimationTest, FileWithoutReadPermissionIsUnreadable) {
@@ -186,10 +187,10 @@ TEST_F(AnimationTest, FileWithoutReadPermissionIsUnreadable) {
   const fs::path file = folder.Path() / "locked.faf";
   fs::permissions(file, fs::perms::none);
   if (std::ifstream(file).is_open()) GTEST_SKIP() << "permission bits do not stop this user (root)";
-  animation::LoadCustomAnimation(mainForm, "locked");
+  ui::LoadCustomAnimation(mainForm, "locked");
   EXPECT_TRUE(Frames().empty());
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
-  EXPECT_EQ(backend.MessageBoxes()[0].text, animation::UnreadableText("locked"));
+  EXPECT_EQ(backend.MessageBoxes()[0].text, ui::UnreadableText("locked"));
 }
 
 }  // namespace

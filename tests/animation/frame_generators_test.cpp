@@ -1,4 +1,5 @@
 #include "animation/frame_generators.h"
+#include "ui/main/frames_list.h"
 
 #include <string>
 #include <vector>
@@ -122,7 +123,7 @@ TEST_P(BuildAnimationTest, ReplacesTheFramesListAndPumpsAsItShould) {
   // What a handler run inside each pump sees of the frames list.
   std::vector<FrameList> seen;
   hook.onPump = [&] { seen.push_back(Frames()); };
-  animation::BuildAnimation(mainForm, number);
+  ui::BuildAnimation(mainForm, number);
 
   const FrameList expected = BuiltInFrames(number, "abcd");
   EXPECT_EQ(Frames(), expected);
@@ -142,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(EveryGenerator, BuildAnimationTest, ::testing::Range(1,
 
 TEST_F(AnimationTest, NamedGeneratorsRunTheirOwnAnimation) {
   using Build = void (*)(ui::MainForm&);
-  const Build named[] = {animation::BuildAnimation1, animation::BuildAnimation2, animation::BuildAnimation3,
-                         animation::BuildAnimation4, animation::BuildAnimation5, animation::BuildAnimation6,
-                         animation::BuildAnimation7, animation::BuildAnimation8, animation::BuildAnimation9,
-                         animation::BuildAnimation10};
+  const Build named[] = {ui::BuildAnimation1, ui::BuildAnimation2, ui::BuildAnimation3,
+                         ui::BuildAnimation4, ui::BuildAnimation5, ui::BuildAnimation6,
+                         ui::BuildAnimation7, ui::BuildAnimation8, ui::BuildAnimation9,
+                         ui::BuildAnimation10};
   mainForm.screenNameBox.SetText("abcd");
   for (int number = 1; number <= 10; ++number) {
     SCOPED_TRACE(number);
@@ -158,14 +159,14 @@ TEST_F(AnimationTest, ScreenNameBoxIsReadOnceAtTheStart) {
   // A handler that edits the box between two frames changes nothing of this run.
   mainForm.screenNameBox.SetText("abcd");
   hook.onPump = [&] { mainForm.screenNameBox.SetText("zz"); };
-  animation::BuildAnimation1(mainForm);
+  ui::BuildAnimation1(mainForm);
   EXPECT_EQ(Frames(), FrameList({"Abcd", "ABcd", "ABCd", "ABCD"}));
 }
 
 TEST_F(AnimationTest, EmptyNameLeavesTheFramesListEmpty) {
   mainForm.framesList.AddItem("old frame");
   mainForm.screenNameBox.SetText("   ");
-  animation::BuildAnimation3(mainForm);
+  ui::BuildAnimation3(mainForm);
   EXPECT_TRUE(Frames().empty());
   EXPECT_EQ(backend.Pumps(), 0);
 }

@@ -1,4 +1,4 @@
-#include "animation/save_custom_animation.h"
+#include "ui/dialogs/save_animation.h"
 
 #include <sys/resource.h>
 
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "animation/animation_list.h"
+#include "ui/main/animation_selection.h"
 #include "animation_fixture.h"
 
 namespace animation_test {
@@ -21,9 +22,9 @@ class SaveTest : public AnimationTest {
  protected:
   void Save(const std::string& answer) {
     backend.QueueInputBoxAnswer(answer);
-    animation::SaveCustomAnimation(mainForm, editorForm);
+    ui::SaveCustomAnimation(mainForm, editorForm);
   }
-  SaveTest() { animation::FillAnimationList(mainForm); }
+  SaveTest() { ui::FillAnimationList(mainForm); }
   // The entries after the ten built-in ones.
   std::vector<std::string> CustomEntries() const {
     return {mainForm.animationList.Items().begin() + 10, mainForm.animationList.Items().end()};
@@ -90,7 +91,7 @@ TEST_F(SaveTest, SavingTwiceReplacesTheFileAndListsTheNameTwice) {
 TEST_F(SaveTest, CancelOrOnlySpacesDoesNothing) {
   editorForm.framesText.SetText("abcd");
   for (const char* answer : {"", " ", "     "}) Save(answer);
-  animation::SaveCustomAnimation(mainForm, editorForm);  // no answer queued: Cancel
+  ui::SaveCustomAnimation(mainForm, editorForm);  // no answer queued: Cancel
   EXPECT_TRUE(folder.Names().empty());
   EXPECT_TRUE(CustomEntries().empty());
   EXPECT_TRUE(backend.MessageBoxes().empty());
@@ -121,7 +122,7 @@ TEST_F(SaveTest, UnsafeNamesAreRefusedWithTheReason) {
     Save(c.name);
     ASSERT_EQ(backend.MessageBoxes().size(), 1u);
     EXPECT_EQ(backend.MessageBoxes()[0],
-              (HeadlessBackend::MessageBoxRecord{std::string(animation::BadNameText(c.fault)),
+              (HeadlessBackend::MessageBoxRecord{std::string(ui::BadNameText(c.fault)),
                                                  MsgBoxIcon::Exclamation, "save"}));
   }
   EXPECT_TRUE(folder.Names().empty());
@@ -132,10 +133,10 @@ TEST_F(SaveTest, UnsafeNamesAreRefusedWithTheReason) {
 
 TEST_F(SaveTest, BadNameTextsSayWhatIsNotAllowed) {
   using animation::NameFault;
-  EXPECT_NE(animation::BadNameText(NameFault::ForbiddenCharacter).find("\\ / : * ? \" < > |"), std::string::npos);
-  EXPECT_NE(animation::BadNameText(NameFault::EndsWithDot).find("end with a dot"), std::string::npos);
-  EXPECT_NE(animation::BadNameText(NameFault::DeviceName).find("CON"), std::string::npos);
-  EXPECT_NE(animation::BadNameText(NameFault::TooLong).find("251"), std::string::npos);
+  EXPECT_NE(ui::BadNameText(NameFault::ForbiddenCharacter).find("\\ / : * ? \" < > |"), std::string::npos);
+  EXPECT_NE(ui::BadNameText(NameFault::EndsWithDot).find("end with a dot"), std::string::npos);
+  EXPECT_NE(ui::BadNameText(NameFault::DeviceName).find("CON"), std::string::npos);
+  EXPECT_NE(ui::BadNameText(NameFault::TooLong).find("251"), std::string::npos);
 }
 
 TEST_F(SaveTest, TheOldFileStaysWholeWhileTheNewOneIsBeingMade) {
@@ -156,7 +157,7 @@ class FailedSaveTest : public SaveTest {
     editorForm.framesText.SetText("new");
     Save("wave");
     ASSERT_EQ(backend.MessageBoxes().size(), 1u);
-    EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{std::string(animation::kSaveFailedText),
+    EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{std::string(ui::kSaveFailedText),
                                                                             MsgBoxIcon::Critical, "save"}));
     EXPECT_TRUE(CustomEntries().empty());
   }
@@ -224,14 +225,14 @@ TEST_F(FailedSaveTest, WritingStopsPartWay) {
     Save("wave");
   }
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
-  EXPECT_EQ(backend.MessageBoxes()[0].text, animation::kSaveFailedText);
+  EXPECT_EQ(backend.MessageBoxes()[0].text, ui::kSaveFailedText);
   EXPECT_TRUE(CustomEntries().empty());
   EXPECT_EQ(folder.Read("wave.faf"), "old\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
 }
 
 TEST_F(SaveTest, SavedEntryLoadsItsFileWhenSelected) {
-  animation::WireAnimationList(mainForm);
+  ui::WireAnimationList(mainForm);
   editorForm.framesText.SetText("ab cd\r\nAB CD");
   Save("Animation 2");
   ASSERT_EQ(mainForm.animationList.ListCount(), 11);

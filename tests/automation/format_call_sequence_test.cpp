@@ -1,9 +1,9 @@
-// The exact window-system calls of one accepted and one refused transaction,
-// pass by pass ("pump" marks each pass of the event pump), against the
-// messenger simulator's default timing: every reaction one pass later.
+// What the messenger sees of one accepted and one refused transaction: the
+// messages it gets, in order, and the passes of the event pump between them
+// ("pump"), against the messenger simulator's default timing, every reaction
+// one pass later. How the transaction finds the windows is its own business.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,61 +13,38 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-const Lines kPump = {"pump"};
-const Lines kBuddyListStillThere = {"FindWindowA(_Oscar_BuddyListWin, *) -> buddyList"};
-
-// The look-up of a top-level dialog of the messenger's own process.
-Lines FindMessengerDialog(const std::string& title, const std::string& found) {
-  Lines lines = {"FindWindowA(_Oscar_BuddyListWin, *) -> buddyList", "GetWindowProcessId(buddyList) -> messenger",
-                 "FindWindowExA(0, 0, #32770, \"" + title + "\") -> " + found};
-  if (found != "0") lines.push_back("GetWindowProcessId(" + found + ") -> messenger");
-  return lines;
-}
-
-Lines Press(const std::string& button) {
-  return {"PostMessageA(" + button + ", WM_LBUTTONDOWN)", "PostMessageA(" + button + ", WM_LBUTTONUP)"};
-}
-
-// Open the dialog, wait one pass for it, write the frame, pump, submit.
-Lines OpenWriteSubmit(const std::string& frame) {
-  return Lines{"FindWindowA(_Oscar_BuddyListWin, *) -> buddyList", "GetMenu(buddyList) -> menuBar",
-               "GetSubMenu(menuBar, 0) -> menu0", "GetSubMenu(menu0, 4) -> formatSubmenu",
-               "GetMenuItemID(formatSubmenu, 2) -> 4660", "SendMessageTimeoutA(buddyList, WM_COMMAND, 4660, 0)"} +
-         kPump + FindMessengerDialog("Format Screen Name", "formatDialog") +
-         FindMessengerDialog("Format Screen Name", "formatDialog") +
-         Lines{"FindWindowExA(formatDialog, 0, Edit, *) -> nameField",
-               "SendMessageTimeoutA(nameField, WM_SETTEXT, 0, \"" + frame + "\")"} +
-         kPump + FindMessengerDialog("Format Screen Name", "formatDialog") +
-         Lines{"FindWindowExA(formatDialog, 0, Button, *) -> okButton"} + Press("okButton");
-}
-
-// One pass of the answer wait that finds no box: it checks that the
-// messenger is still there before it sleeps.
-Lines AnswerPassWithoutBox() {
-  return kPump + FindMessengerDialog("Information", "0") + FindMessengerDialog("Error", "0") + kBuddyListStillThere;
-}
-
-struct FormatCallSequence : ::testing::Test, test_support::SimFixture {};
+struct FormatCallSequence : ::testing::Test, test_support::SimFixture {
+  // The recorded calls that reach the messenger, and the pumps.
+  Lines Protocol() const {
+    Lines protocol;
+    for (const std::string& call : Calls())
+      if (call == "pump" || call.starts_with("SendMessage") || call.starts_with("PostMessage") ||
+          call.starts_with("ShowWindow"))
+        protocol.push_back(call);
+    return protocol;
+  }
+};
 
 TEST_F(FormatCallSequence, AcceptedTransaction) {
   StartMessenger();
   RecordCalls();
   transaction.ApplyFormat("AB CD");
 
-  const Lines expected =
-      OpenWriteSubmit("AB CD") + AnswerPassWithoutBox() +
-      // The answer: Information, and no Error in the same pass.
-      kPump + FindMessengerDialog("Information", "informationBox") + FindMessengerDialog("Error", "0") +
-      // Closing the acceptance: press while found; the dialog is left alone.
-      kPump + FindMessengerDialog("Information", "informationBox") +
-      Lines{"FindWindowExA(informationBox, 0, Button, *) -> informationOk"} + Press("informationOk") +
-      kBuddyListStillThere + kPump + FindMessengerDialog("Information", "0");
-  EXPECT_EQ(Calls(), expected);
+  EXPECT_EQ(Protocol(), (Lines{
+                            "SendMessageTimeoutA(buddyList, WM_COMMAND, 4660, 0)",
+                            "pump",  // the dialog is there
+                            "SendMessageTimeoutA(nameField, WM_SETTEXT, 0, \"AB CD\")",
+                            "pump",
+                            "PostMessageA(okButton, WM_LBUTTONDOWN)",
+                            "PostMessageA(okButton, WM_LBUTTONUP)",
+                            "pump",  // no answer yet
+                            "pump",  // Information
+                            "pump",
+                            "PostMessageA(informationOk, WM_LBUTTONDOWN)",
+                            "PostMessageA(informationOk, WM_LBUTTONUP)",
+                            "pump",  // the box is gone; the messenger closed its dialog itself
+                        }));
+  EXPECT_TRUE(host.failures.empty());
 }
 
 TEST_F(FormatCallSequence, RefusedTransaction) {
@@ -76,24 +53,29 @@ TEST_F(FormatCallSequence, RefusedTransaction) {
   RecordCalls();
   transaction.ApplyFormat("xyz");
 
-  const Lines dismissPass = FindMessengerDialog("Format Screen Name", "formatDialog") +
-                            Lines{"FindWindowExA(formatDialog, 0, Button, *) -> okButton",
-                                  "FindWindowExA(formatDialog, okButton, Button, *) -> cancelButton"} +
-                            Press("cancelButton") + FindMessengerDialog("Format Screen Name", "formatDialog") +
-                            kBuddyListStillThere;
-  const Lines expected =
-      OpenWriteSubmit("xyz") + AnswerPassWithoutBox() +
-      kPump + FindMessengerDialog("Information", "0") + FindMessengerDialog("Error", "errorBox") +
-      // Closing the refusal.
-      kPump + FindMessengerDialog("Error", "errorBox") + Lines{"FindWindowExA(errorBox, 0, Button, *) -> errorOk"} +
-      Press("errorOk") + kBuddyListStillThere + kPump + FindMessengerDialog("Error", "0") +
-      // One pump, then dismissing the dialog until a pass no longer finds it.
-      kPump + kPump + dismissPass + kPump + FindMessengerDialog("Format Screen Name", "0") +
-      FindMessengerDialog("Format Screen Name", "0") +
-      // Two pumps before the report.
-      kPump + kPump;
-  EXPECT_EQ(Calls(), expected);
-  EXPECT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(Protocol(), (Lines{
+                            "SendMessageTimeoutA(buddyList, WM_COMMAND, 4660, 0)",
+                            "pump",
+                            "SendMessageTimeoutA(nameField, WM_SETTEXT, 0, \"xyz\")",
+                            "pump",
+                            "PostMessageA(okButton, WM_LBUTTONDOWN)",
+                            "PostMessageA(okButton, WM_LBUTTONUP)",
+                            "pump",  // no answer yet
+                            "pump",  // Error
+                            "pump",
+                            "PostMessageA(errorOk, WM_LBUTTONDOWN)",
+                            "PostMessageA(errorOk, WM_LBUTTONUP)",
+                            "pump",  // the box is gone
+                            "pump",  // one pump before the dismissal
+                            "pump",
+                            "PostMessageA(cancelButton, WM_LBUTTONDOWN)",
+                            "PostMessageA(cancelButton, WM_LBUTTONUP)",
+                            "pump",  // the dialog is gone
+                            "pump",  // two pumps before the report
+                            "pump",
+                        }));
+  ASSERT_EQ(host.failures.size(), 1u);
+  EXPECT_EQ(host.failures[0].failure, automation::FormatFailure::Refused);
 }
 
 }  // namespace

@@ -10,19 +10,16 @@
 
 #include "automation/format_transaction.h"
 #include "support/sim_fixture.h"
+#include "toolkit/timer.h"
 
 namespace {
 
+using automation::FormatFailure;
 using automation::kMessengerAnswerTimeoutMs;
-using toolkit::MsgBoxIcon;
+using Failures = std::vector<sim::SessionHost::Failure>;
 
 struct FormatTransaction : ::testing::Test, test_support::SimFixture {
-  // The state the main window is in while an animation plays.
-  void Play() {
-    startStopButton.SetCaption("Stop");
-    startStopButton.SetToolTipText("Stop the animation.");
-    playbackTimer.SetEnabled(true);
-  }
+  void Play() { host.playing = true; }
   void ExpectNoMessengerWindowsLeft() {
     app.RunFor(10);  // lets the messenger take the last presses
     EXPECT_EQ(messenger.Dialog(), 0u);
@@ -37,10 +34,9 @@ TEST_F(FormatTransaction, AcceptanceClosesTheInformationBoxAndTouchesNothingElse
   transaction.ApplyFormat("AB CD");
 
   EXPECT_EQ(messenger.DisplayForm(), "AB CD");
-  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_TRUE(host.failures.empty());
   EXPECT_GE(messenger.BoxPresses(), 1);
-  EXPECT_TRUE(playbackTimer.Enabled());
-  EXPECT_EQ(startStopButton.Caption(), "Stop");
+  EXPECT_TRUE(host.playing);
   EXPECT_FALSE(transaction.Running());
   ExpectNoMessengerWindowsLeft();
 }
@@ -64,7 +60,7 @@ TEST_F(FormatTransaction, WhilePlayingItHidesTheWindowsItFindsAtOnce) {
   transaction.ApplyFormat("not the name");  // refused: an Error box, and the dialog is dismissed
 
   EXPECT_EQ(messenger.DisplayForm(), "AB CD");
-  EXPECT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(host.failures, (Failures{{FormatFailure::Refused, true}}));
   EXPECT_GE(visibleSamples.size(), 3u);  // dialogs and answer boxes were seen
   for (const auto& [window, samples] : visibleSamples) EXPECT_EQ(samples, 1) << desktop.NameOf(window);
 }
@@ -74,6 +70,9 @@ TEST_F(FormatTransaction, NotPlayingItHidesNothing) {
   StartMessenger();
   RecordCalls();
   transaction.ApplyFormat("AB CD");
+  ASSERT_EQ(messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
+  // The recorder saw the transaction's calls, so none of them was a hide.
+  ASSERT_GE(std::count(Calls().begin(), Calls().end(), "PostMessageA(informationOk, WM_LBUTTONUP)"), 1);
   for (const std::string& call : Calls()) EXPECT_EQ(call.rfind("ShowWindow", 0), std::string::npos) << call;
 }
 
@@ -90,7 +89,7 @@ TEST_F(FormatTransaction, WorksWithADialogBuiltAnotherWayAndHiddenWindows) {
   transaction.ApplyFormat("AB CD");
 
   EXPECT_EQ(messenger.DisplayForm(), "AB CD");
-  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_TRUE(host.failures.empty());
   EXPECT_FALSE(desktop.IsVisible(messenger.BuddyList()));
   ExpectNoMessengerWindowsLeft();
 }
@@ -101,7 +100,7 @@ struct RefusalCase {
   bool playing;
 };
 
-TEST_F(FormatTransaction, RefusalClosesBoxAndDialogThenSaysSo) {
+TEST_F(FormatTransaction, RefusalClosesBoxAndDialogThenReportsIt) {
   const RefusalCase cases[] = {
       {"refused while playing", sim::AnswerRule::AlwaysRefuse, true},
       {"refused while not playing", sim::AnswerRule::AlwaysRefuse, false},
@@ -112,23 +111,14 @@ TEST_F(FormatTransaction, RefusalClosesBoxAndDialogThenSaysSo) {
     test_support::SimFixture f;
     f.messenger.Script().answer = c.answer;
     f.StartMessenger();
-    if (c.playing) {
-      f.startStopButton.SetToolTipText("Stop the animation.");
-      f.playbackTimer.SetEnabled(true);
-    }
-    bool timerEnabledDuringBox = true;
-    f.backend.onMessageBox = [&](const auto&) { timerEnabledDuringBox = f.playbackTimer.Enabled(); };
+    f.host.playing = c.playing;
+    bool messengerClearWhenReported = false;
+    f.host.onFailure = [&] { messengerClearWhenReported = !f.messenger.Dialog() && !f.messenger.ErrorBox(); };
 
     f.transaction.ApplyFormat("xyz");
 
-    ASSERT_EQ(f.MessageBoxes().size(), 1u);
-    const auto& box = f.MessageBoxes()[0];
-    EXPECT_EQ(box.text, c.playing ? automation::kRefusedWhilePlayingText : automation::kRefusedText);
-    EXPECT_EQ(box.icon, MsgBoxIcon::Critical);
-    EXPECT_EQ(box.title, "Error");
-    EXPECT_FALSE(timerEnabledDuringBox);  // stopped before the box shows
-    EXPECT_EQ(f.startStopButton.Caption(), c.playing ? "[Start]" : "Start");
-    EXPECT_EQ(f.startStopButton.ToolTipText(), c.playing ? "Stop the animation." : "Start the animation.");
+    EXPECT_EQ(f.host.failures, (Failures{{FormatFailure::Refused, c.playing}}));
+    EXPECT_TRUE(messengerClearWhenReported);
     EXPECT_EQ(f.messenger.DisplayForm(), "Ab Cd");
     EXPECT_EQ(f.messenger.Dialog(), 0u);
     EXPECT_EQ(f.messenger.ErrorBox(), 0u);
@@ -165,7 +155,7 @@ TEST_F(FormatTransaction, OtherProgramsDialogsAreNeverWrittenPressedOrTakenAsAns
       EXPECT_EQ(f.messenger.SubmittedTexts(), std::vector<std::string>{"AB CD"});
       const bool accepted = answer == sim::AnswerRule::ByName;
       EXPECT_EQ(f.messenger.DisplayForm(), accepted ? "AB CD" : "Ab Cd");
-      EXPECT_EQ(f.MessageBoxes().size(), accepted ? 0u : 1u);
+      EXPECT_EQ(f.host.failures.size(), accepted ? 0u : 1u);
       EXPECT_TRUE(f.desktop.Exists(foreign.window));
     }
   }
@@ -212,25 +202,19 @@ const StuckCase kStuckCases[] = {
     {"quits instead of answering", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnAnswerShown; }, false},
 };
 
-TEST_F(FormatTransaction, EveryWaitIsBoundedAndEndsWithOneClearMessage) {
+TEST_F(FormatTransaction, EveryWaitIsBoundedAndEndsWithOneReport) {
   for (const StuckCase& c : kStuckCases) {
     for (const bool playing : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (playing ? " / playing" : " / not playing"));
       test_support::SimFixture f;
       c.script(f.messenger.Script());
       f.StartMessenger();
-      if (playing) f.playbackTimer.SetEnabled(true);
+      f.host.playing = playing;
 
       f.transaction.ApplyFormat("AB CD");
       const std::int64_t took = f.app.Now();
 
-      ASSERT_EQ(f.MessageBoxes().size(), 1u);
-      const auto& box = f.MessageBoxes()[0];
-      EXPECT_EQ(box.text, playing ? automation::kNoAnswerStoppedText : automation::kNoAnswerText);
-      EXPECT_EQ(box.title, automation::kNoAnswerTitle);
-      EXPECT_EQ(box.icon, MsgBoxIcon::Critical);
-      EXPECT_FALSE(f.playbackTimer.Enabled());
-      EXPECT_EQ(f.startStopButton.Caption(), playing ? "[Start]" : "Start");
+      EXPECT_EQ(f.host.failures, (Failures{{FormatFailure::NoAnswer, playing}}));
       EXPECT_FALSE(f.transaction.Running());
       if (c.fullBound) {
         EXPECT_GE(took, kMessengerAnswerTimeoutMs);
@@ -291,7 +275,7 @@ TEST_F(FormatTransaction, ARequestMadeDuringATransactionRunsAfterIt) {
   ASSERT_EQ(std::count(calls.begin(), calls.end(), command), 2);
   const auto second = std::find(std::find(calls.begin(), calls.end(), command) + 1, calls.end(), command);
   EXPECT_LT(firstClose, second);
-  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_TRUE(host.failures.empty());
 }
 
 TEST_F(FormatTransaction, AFrameLongerThanSixteenBitsReachesTheNameFieldWhole) {
@@ -300,7 +284,7 @@ TEST_F(FormatTransaction, AFrameLongerThanSixteenBitsReachesTheNameFieldWhole) {
   transaction.ApplyFormat(frame);
   ASSERT_EQ(messenger.SubmittedTexts().size(), 1u);
   EXPECT_EQ(messenger.SubmittedTexts()[0], frame);
-  EXPECT_EQ(MessageBoxes().size(), 1u);  // the messenger refuses it
+  EXPECT_EQ(host.failures, (Failures{{FormatFailure::Refused, false}}));  // the messenger refuses it
 }
 
 }  // namespace

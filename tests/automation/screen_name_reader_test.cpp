@@ -9,7 +9,7 @@
 
 namespace {
 
-using automation::FindFormatDialog;
+using automation::NameForm;
 using automation::GetScreenName;
 
 struct ScreenNameReader : ::testing::Test, test_support::SimFixture {};
@@ -40,25 +40,24 @@ TEST_F(ScreenNameReader, ReadsTheTextBeforeTheFirstApostrophe) {
     buddy.Script().buddyListTitle = c.title;
     buddy.Start(fresh);
     const automation::MessengerWindows reader(fresh);
-    EXPECT_EQ(GetScreenName(reader, -1), c.displayForm);
-    EXPECT_EQ(GetScreenName(reader, 1), c.displayForm);  // any nonzero flag
-    EXPECT_EQ(GetScreenName(reader, 0), c.normalised);
+    EXPECT_EQ(GetScreenName(reader, NameForm::Display), c.displayForm);
+    EXPECT_EQ(GetScreenName(reader, NameForm::Normalised), c.normalised);
   }
 }
 
 TEST_F(ScreenNameReader, NoMessengerGivesEmptyNamesAndNoDialog) {
-  EXPECT_EQ(GetScreenName(windows, -1), "");
-  EXPECT_EQ(GetScreenName(windows, 0), "");
-  EXPECT_EQ(FindFormatDialog(windows).Handle(), 0u);
+  EXPECT_EQ(GetScreenName(windows, NameForm::Display), "");
+  EXPECT_EQ(GetScreenName(windows, NameForm::Normalised), "");
+  EXPECT_EQ(windows.FormatDialog().Handle(), 0u);
   AddForeignDialog("Format Screen Name");  // another program's look-alike
-  EXPECT_EQ(FindFormatDialog(windows).Handle(), 0u);
+  EXPECT_EQ(windows.FormatDialog().Handle(), 0u);
 }
 
 TEST_F(ScreenNameReader, ATitleLongerThanSixteenBitsIsReadWhole) {
   const std::string longName(40000, 'a');
   messenger.Script().buddyListTitle = longName + "'s window";
   StartMessenger();
-  EXPECT_EQ(GetScreenName(windows, -1), longName);
+  EXPECT_EQ(GetScreenName(windows, NameForm::Display), longName);
 }
 
 TEST_F(ScreenNameReader, FindsOnlyTheMessengersOwnDialogHiddenOrNot) {
@@ -68,12 +67,12 @@ TEST_F(ScreenNameReader, FindsOnlyTheMessengersOwnDialogHiddenOrNot) {
   AddForeignWindow("Edit", "Format Screen Name", {}, /*topmost=*/true);
   AddForeignWindow("#32770", "Format", {}, /*topmost=*/true);
 
-  EXPECT_EQ(FindFormatDialog(windows).Handle(), messenger.Dialog());
+  EXPECT_EQ(windows.FormatDialog().Handle(), messenger.Dialog());
   desktop.ShowWindow(messenger.Dialog(), wsys::kSwHide);
-  EXPECT_EQ(FindFormatDialog(windows).Handle(), messenger.Dialog());
+  EXPECT_EQ(windows.FormatDialog().Handle(), messenger.Dialog());
 
   desktop.Destroy(messenger.Dialog());
-  EXPECT_EQ(FindFormatDialog(windows).Handle(), 0u);
+  EXPECT_EQ(windows.FormatDialog().Handle(), 0u);
 }
 
 }  // namespace

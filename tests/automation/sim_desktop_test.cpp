@@ -260,7 +260,7 @@ TEST_F(Desktop, RecorderWritesOneStableLinePerCall) {
   recorder.Note("pump");
   recorder.PostMessageA(field, wsys::kWmLButtonDown, 0, 0);
   recorder.SetRecording(false);
-  recorder.ReleaseCapture();
+  recorder.ShowWindow(field, wsys::kSwHide);
 
   EXPECT_EQ(recorder.Lines(), (std::vector<std::string>{
                                   "FindWindowA(_Oscar_BuddyListWin, *) -> buddy",
@@ -272,7 +272,7 @@ TEST_F(Desktop, RecorderWritesOneStableLinePerCall) {
                                   "pump",
                                   "PostMessageA(field, WM_LBUTTONDOWN)",
                               }));
-  EXPECT_EQ(desktop.ReleaseCaptureCalls(), 1);
+  EXPECT_FALSE(desktop.IsVisible(field));  // not recorded, still passed on
   EXPECT_EQ(desktop.TextOf(field), "AB CD");
 }
 

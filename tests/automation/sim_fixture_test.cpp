@@ -23,7 +23,7 @@ TEST_F(SimFixtureTest, ATransactionRunsAgainstTheMessengerOnVirtualTime) {
   transaction.ApplyFormat("AB CD");
 
   EXPECT_EQ(messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
-  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_TRUE(host.failures.empty());
   EXPECT_GE(app.Now(), 300);
   EXPECT_LT(app.Now(), 400);
   EXPECT_EQ(other.MessagesReceived(), 0u);

@@ -222,7 +222,7 @@ TEST_F(FormatWindowTest, ARefusedTextShowsTheErrorBoxAndLeavesStartAlone) {
     EXPECT_EQ(messenger.SubmittedTexts().back(), text);
     EXPECT_EQ(messenger.DisplayForm(), "Ab Cd");
     EXPECT_EQ(MessageBoxes(), (std::vector<HeadlessBackend::MessageBoxRecord>{
-                                  {std::string(automation::kRefusedText), MsgBoxIcon::Critical, "Error"}}));
+                                  {std::string(ui::kRefusedText), MsgBoxIcon::Critical, "Error"}}));
     EXPECT_EQ(main().startStopButton.Caption(), "Start");
     EXPECT_FALSE(main().playbackTimer.Enabled());
     EXPECT_FALSE(messenger.Dialog()) << "the refused dialog is dismissed";
@@ -342,7 +342,7 @@ TEST_F(FormatWhilePlaying, ARefusedOneOffTextStopsPlayback) {
     EXPECT_EQ(main().startStopButton.Caption(), "[Start]");
     EXPECT_EQ(MessageBoxes(),
               (std::vector<HeadlessBackend::MessageBoxRecord>{
-                  {std::string(automation::kRefusedWhilePlayingText), MsgBoxIcon::Critical, "Error"}}));
+                  {std::string(ui::kRefusedWhilePlayingText), MsgBoxIcon::Critical, "Error"}}));
 
     const std::size_t submits = Submits();
     RunFor(1500);

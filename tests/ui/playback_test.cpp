@@ -138,7 +138,7 @@ TEST_F(Playback, ARefusedFrameStopsPlaybackWithTheBracketedCaption) {
   RunFor(150);
 
   ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(MessageBoxes()[0].text, automation::kRefusedWhilePlayingText);
+  EXPECT_EQ(MessageBoxes()[0].text, ui::kRefusedWhilePlayingText);
   EXPECT_EQ(MessageBoxes()[0].icon, MsgBoxIcon::Critical);
   EXPECT_EQ(MessageBoxes()[0].title, "Error");
   EXPECT_FALSE(playingDuringBox);
@@ -164,7 +164,7 @@ TEST_F(Playback, StopDuringATransactionThenARefusalInIt) {
   RunFor(600);
 
   ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(MessageBoxes()[0].text, automation::kRefusedText);  // no longer playing
+  EXPECT_EQ(MessageBoxes()[0].text, ui::kRefusedText);  // no longer playing
   ExpectStopped();
   // Stop set the position to 0; the finishing tick moved it on.
   EXPECT_EQ(Position(), 1);
@@ -197,8 +197,8 @@ TEST_F(Playback, AHungMessengerStopsPlaybackWithoutFreezingTheProgram) {
   RunFor(automation::kMessengerAnswerTimeoutMs + 500);
 
   ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(MessageBoxes()[0].title, automation::kNoAnswerTitle);
-  EXPECT_EQ(MessageBoxes()[0].text, automation::kNoAnswerStoppedText);
+  EXPECT_EQ(MessageBoxes()[0].title, ui::kNoAnswerTitle);
+  EXPECT_EQ(MessageBoxes()[0].text, ui::kNoAnswerStoppedText);
   ExpectStopped("[Start]", "Stop the animation.");
   // The watch went on ticking after the bounded send gave up.
   const std::int64_t before = app.Now();

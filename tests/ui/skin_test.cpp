@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,6 @@ constexpr toolkit::Rgb kWhite = 0xFFFFFF;
 constexpr toolkit::Rgb kPressed = 0xC0C0C0;
 constexpr toolkit::Rgb kRemoveSpacesColour = 0xE0E0E0;
 
-// The window system's move command 0xF012 as the 16-bit value it once was,
-// widened with its sign: 0xFFFFF012 on 32 bits, 0xFFFFFFFFFFFFF012 on 64.
-const std::uintptr_t kMoveCommand =
-    static_cast<std::uintptr_t>(static_cast<std::intptr_t>(static_cast<std::int16_t>(0xF012)));
-
 struct SkinTest : test_support::ProgramFixture {
   ~SkinTest() override { program.reset(); }  // before the recorder it uses
 
@@ -30,22 +26,12 @@ struct SkinTest : test_support::ProgramFixture {
     Guard([&] { program->Start(); });
   }
 
-  // All three windows open, each with a native window of the program's own.
+  // All three windows open.
   void OpenAllWindows() {
     StartMessenger();
     StartRecordedProgram();
     main().formatButton.UserClick();
     main().customAnimationButton.UserClick();
-    mainWindow = GiveWindow(main());
-    formatWindowHandle = GiveWindow(formatWindow());
-    editorWindow = GiveWindow(editor());
-  }
-
-  wsys::Hwnd GiveWindow(toolkit::Form& form) {
-    const wsys::Hwnd window =
-        desktop.AddWindow({.owner = self, .className = "ThunderRT6FormDC", .text = form.Name(), .name = form.Name()});
-    form.SetNativeHandle(window);
-    return window;
   }
 
   std::vector<toolkit::Label*> MainButtons() {
@@ -61,47 +47,39 @@ struct SkinTest : test_support::ProgramFixture {
   }
 
   sim::RecordingWindowSystem recorder{desktop, [this](std::uintptr_t handle) { return desktop.NameOf(handle); }};
-  wsys::ProcessId self = desktop.AddProcess("animator");
-  wsys::Hwnd mainWindow = 0, formatWindowHandle = 0, editorWindow = 0;
 };
 
+// The move itself is the window system's (the Win32 checks cover it); here,
+// which window each press moves, and that a move reaches no other program.
 TEST_F(SkinTest, APressOnTheTitleStripOrTheBodyMovesThatWindow) {
   OpenAllWindows();
   struct Case {
-    const char* what;
     toolkit::PictureBox& part;
-    wsys::Hwnd window;
+    const char* window;
   };
   const Case cases[] = {
-      {"main title strip", main().titleStrip, mainWindow},
-      {"main body", main().body, mainWindow},
-      {"format title strip", formatWindow().titleStrip, formatWindowHandle},
-      {"format body", formatWindow().body, formatWindowHandle},
-      {"editor title strip", editor().titleStrip, editorWindow},
-      {"editor body", editor().body, editorWindow},
+      {main().titleStrip, "mainWindow"},           {main().body, "mainWindow"},
+      {formatWindow().titleStrip, "formatWindow"}, {formatWindow().body, "formatWindow"},
+      {editor().titleStrip, "editorWindow"},       {editor().body, "editorWindow"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(std::string(c.window) + " " + c.part.Name());
     recorder.Clear();
-    const int releasesBefore = desktop.ReleaseCaptureCalls();
-    const std::size_t messagesBefore = desktop.MessagesOf(c.window).size();
+    const std::size_t movesBefore = backend.Moves().size();
 
     c.part.UserMouseDown();
 
-    const std::string name = desktop.NameOf(c.window);
-    EXPECT_EQ(recorder.Lines(),
-              (std::vector<std::string>{"ReleaseCapture()", "SendMessageA(" + name + ", WM_SYSCOMMAND, -4078, 0)"}));
-    EXPECT_EQ(desktop.ReleaseCaptureCalls(), releasesBefore + 1);
-    ASSERT_EQ(desktop.MessagesOf(c.window).size(), messagesBefore + 1);
-    EXPECT_EQ(desktop.MessagesOf(c.window).back(), (sim::ReceivedMessage{0x0112, kMoveCommand, "", false}));
+    ASSERT_EQ(backend.Moves().size(), movesBefore + 1);
+    EXPECT_EQ(backend.Moves().back(), c.window);
+    EXPECT_TRUE(recorder.Lines().empty()) << "a move touches no window of the messenger's";
   }
 
   // The editor is made anew at each opening; the new one moves too.
   editor().cancelButton.UserClick();
   main().customAnimationButton.UserClick();
-  const wsys::Hwnd reopened = GiveWindow(editor());
   editor().body.UserMouseDown();
-  EXPECT_EQ(desktop.MessagesOf(reopened), (std::vector<sim::ReceivedMessage>{{0x0112, kMoveCommand, "", false}}));
+  EXPECT_EQ(backend.Moves().back(), "editorWindow");
+  EXPECT_EQ(backend.Moves().size(), std::size(cases) + 1);
 }
 
 TEST_F(SkinTest, LabelButtonsTakeThePressColourTurnWhiteOnReleaseAndUnderlineOnHover) {
@@ -137,11 +115,9 @@ TEST_F(SkinTest, LabelButtonsTakeThePressColourTurnWhiteOnReleaseAndUnderlineOnH
     button.UserMouseMove();
     EXPECT_TRUE(button.Underline());
     EXPECT_EQ(button.ForeColor(), kWhite);
-    EXPECT_TRUE(recorder.Lines().empty()) << "a label button does not move its window";
+    EXPECT_TRUE(recorder.Lines().empty());
   }
-  EXPECT_EQ(desktop.ReleaseCaptureCalls(), 0);
-  for (const wsys::Hwnd window : {mainWindow, formatWindowHandle, editorWindow})
-    EXPECT_TRUE(desktop.MessagesOf(window).empty());
+  EXPECT_TRUE(backend.Moves().empty()) << "a label button does not move its window";
 }
 
 TEST_F(SkinTest, AMoveOverABodyClearsTheUnderlinesOfThatWindowOnly) {
@@ -166,7 +142,7 @@ TEST_F(SkinTest, AMoveOverABodyClearsTheUnderlinesOfThatWindowOnly) {
   // A move over a body with nothing underlined changes nothing.
   bodies[0]->UserMouseMove();
   for (toolkit::Label* button : windows[0]) EXPECT_FALSE(button->Underline());
-  EXPECT_TRUE(desktop.MessagesOf(mainWindow).empty()) << "a move is not a press";
+  EXPECT_TRUE(backend.Moves().empty()) << "a move of the pointer is not a press";
 }
 
 TEST_F(SkinTest, DisabledLabelButtonsTakeNeitherColourNorUnderline) {

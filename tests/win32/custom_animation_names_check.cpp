@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "animation/animation_list.h"
-#include "animation/custom_animation_file.h"
-#include "toolkit/file_io.h"
+#include "ui/custom_animation_store.h"
+#include "ui/main/animation_selection.h"
+#include "platform/file_io.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless_backend.h"
 #include "ui/main/main_form.h"
@@ -37,7 +37,7 @@ int main() {
   const std::string name = "Caf\xE9 M\xFC\xDF" "e \x80";  // "Café Müße €" in Windows-1252
   try {
     const bool written =
-        toolkit::WriteFileReplacing(animation::CustomAnimationPath(app, name), "ab\r\nAB\r\n");
+        platform::WriteFileReplacing(ui::CustomAnimationPath(app, name), "ab\r\nAB\r\n");
     Check(written, "saved under an accented name");
 
     WIN32_FIND_DATAA found{};
@@ -47,10 +47,10 @@ int main() {
     if (search != INVALID_HANDLE_VALUE) FindClose(search);
 
     mainForm.customFiles.SetPath(folder);
-    animation::FillAnimationList(mainForm);
+    ui::FillAnimationList(mainForm);
     Check(mainForm.animationList.ListCount() == 11 && mainForm.animationList.List(10) == name, "listed under the same name");
 
-    animation::WireAnimationList(mainForm);
+    ui::WireAnimationList(mainForm);
     mainForm.animationList.SetListIndex(10);
     Check(mainForm.framesList.ListCount() == 2 && mainForm.framesList.List(1) == "AB", "its frames load back");
     Check(backend.MessageBoxes().empty(), "no message box");

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "automation/win32/user32_window_system.h"
+#include "platform/win32/user32_window_system.h"
 #include "check.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "automation/win32/user32_window_system.h"
+#include "platform/win32/user32_window_system.h"
 #include "sim/win32/messenger_sim.h"
 #include "check.h"
 

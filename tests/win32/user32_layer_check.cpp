@@ -9,7 +9,7 @@
 
 #include "automation/format_transaction.h"
 #include "automation/screen_name_reader.h"
-#include "automation/win32/user32_window_system.h"
+#include "platform/win32/user32_window_system.h"
 #include "toolkit/win32/win32_message_pump.h"
 #include "check.h"
 
@@ -71,8 +71,8 @@ int main() {
 
   Check(messenger.BuddyList().Handle() == handle(buddyList), "buddy list found by class");
   Check(user32.FindWindowA("_OSCAR_BUDDYLISTWIN", std::nullopt) == handle(buddyList), "class matched without case");
-  Check(automation::GetScreenName(messenger, -1) == "Ab Cd", "display form read from the title");
-  Check(automation::GetScreenName(messenger, 0) == "abcd", "normalised screen name");
+  Check(automation::GetScreenName(messenger, automation::NameForm::Display) == "Ab Cd", "display form read from the title");
+  Check(automation::GetScreenName(messenger, automation::NameForm::Normalised) == "abcd", "normalised screen name");
   Check(user32.GetWindowTextA(handle(buddyList), 3) == "Ab", "title cut to capacity minus one");
   Check(user32.GetWindowProcessId(handle(buddyList)) == GetCurrentProcessId(), "owner process");
 
@@ -81,9 +81,9 @@ int main() {
   Check(user32.GetMenuItemID(menu, 4) == -1, "a submenu item has no identifier");
   Check(user32.GetMenuItemID(menu, 9) == -1, "a missing item has no identifier");
 
-  Check(automation::FindFormatDialog(messenger).Handle() == handle(dialog), "format dialog found in the messenger's process");
+  Check(messenger.FormatDialog().Handle() == handle(dialog), "format dialog found in the messenger's process");
   user32.ShowWindow(handle(dialog), wsys::kSwHide);
-  Check(automation::FindFormatDialog(messenger).Handle() == handle(dialog), "hidden dialog still found");
+  Check(messenger.FormatDialog().Handle() == handle(dialog), "hidden dialog still found");
   Check(user32.FindWindowExA(handle(dialog), 0, "Button", std::nullopt) == handle(submit), "first button");
   Check(user32.FindWindowExA(handle(dialog), handle(submit), "Button", std::nullopt) == handle(dismiss),
         "second button");
@@ -102,9 +102,9 @@ int main() {
   Check(submitClicks == 1, "posted press clicks the submit button of a hidden dialog");
 
   DestroyWindow(dialog);
-  Check(automation::FindFormatDialog(messenger).Handle() == 0, "no dialog after it is gone");
+  Check(messenger.FormatDialog().Handle() == 0, "no dialog after it is gone");
   DestroyWindow(buddyList);
-  Check(automation::GetScreenName(messenger, -1).empty(), "no screen name without the messenger");
+  Check(automation::GetScreenName(messenger, automation::NameForm::Display).empty(), "no screen name without the messenger");
 
   return check::Summary();
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "automation/messenger_windows.h"
-#include "automation/win32/user32_window_system.h"
+#include "platform/win32/user32_window_system.h"
 #include "sim/win32/messenger_sim.h"
 #include "toolkit/win32/win32_backend.h"
 #include "ui/program.h"

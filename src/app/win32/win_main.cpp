@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "automation/win32/user32_window_system.h"
+#include "platform/win32/user32_window_system.h"
 #include "toolkit/win32/win32_backend.h"
 #include "ui/main/main_window.h"
 #include "ui/program.h"

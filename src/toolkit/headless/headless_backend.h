@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "toolkit/backend.h"
+#include "toolkit/form.h"
 
 namespace toolkit {
 
@@ -45,6 +46,7 @@ class HeadlessBackend : public ToolkitBackend {
   std::string ProgramFolder() override { return programFolder_; }
   [[noreturn]] void EndProgram() override;
   void LetOthersRun(int maxMs) override;
+  void BeginMove(const Form& form) override { moves_.push_back(form.Name()); }
 
   // --- set-up and observation by tests ---
   void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
@@ -75,6 +77,9 @@ class HeadlessBackend : public ToolkitBackend {
   const std::vector<InputBoxRecord>& InputBoxes() const { return inputBoxes_; }
   void ClearMessageBoxes() { messageBoxes_.clear(); }
 
+  // The names of the forms the user began to move, in order.
+  const std::vector<std::string>& Moves() const { return moves_; }
+
   int Pumps() const { return pumps_; }
   int Waits() const { return waits_; }
   bool Ended() const { return ended_; }
@@ -96,6 +101,7 @@ class HeadlessBackend : public ToolkitBackend {
   std::deque<std::string> inputAnswers_;
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<InputBoxRecord> inputBoxes_;
+  std::vector<std::string> moves_;
   int pumps_ = 0;
   int waits_ = 0;
   bool ended_ = false;

@@ -226,7 +226,6 @@ void Win32Backend::OnFormEvent(Form& form, FormEvent event) {
     case FormEvent::Loaded:
       if (window || state.ended) return;
       state.windows.push_back(std::make_unique<FormWindow>(form, state.services));
-      form.SetNativeHandle(reinterpret_cast<std::uintptr_t>(state.windows.back()->Handle()));
       return;
     case FormEvent::Shown:
       if (window) window->SetVisible(true);
@@ -236,12 +235,27 @@ void Win32Backend::OnFormEvent(Form& form, FormEvent event) {
       return;
     case FormEvent::Unloaded:
       if (window) state.Retire(window);
-      form.SetNativeHandle(0);
       return;
     case FormEvent::CaptionChanged:
       if (window) window->UpdateCaption();
       return;
   }
+}
+
+// The system's move loop of a caption drag: the move command 0xF012
+// (SC_MOVE | HTCAPTION), sent as the 16-bit value it once was, widened with
+// its sign. The pointer's capture is let go first, or the loop ends at once.
+void Win32Backend::BeginMove(const Form& form) {
+  FormWindow* window = state_->Find(form);
+  if (!window) return;
+  constexpr auto kMoveByCaption = static_cast<WPARAM>(static_cast<INT_PTR>(static_cast<std::int16_t>(0xF012)));
+  ::ReleaseCapture();
+  ::SendMessageA(window->Handle(), WM_SYSCOMMAND, kMoveByCaption, 0);
+}
+
+std::uintptr_t Win32Backend::NativeHandleOf(const Form& form) const {
+  const FormWindow* window = state_->Find(form);
+  return window ? reinterpret_cast<std::uintptr_t>(window->Handle()) : 0;
 }
 
 std::uintptr_t Win32Backend::NativeHandleOf(const Control& control) const {

@@ -39,6 +39,10 @@ class Win32Backend final : public ToolkitBackend {
   [[noreturn]] void EndProgram() override;
   void LetOthersRun(int maxMs) override;
   void OnFormEvent(Form& form, FormEvent event) override;
+  void BeginMove(const Form& form) override;
+
+  // The native window that shows `form` (an HWND); 0 while it is not loaded.
+  std::uintptr_t NativeHandleOf(const Form& form) const;
 
   // The native child window that shows `control` (an HWND); 0 for controls
   // the form paints itself and for controls of forms not shown here.

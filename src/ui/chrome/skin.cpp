@@ -4,13 +4,8 @@
 
 namespace ui {
 
-void WindowDragger::StartMove(const toolkit::Form& form) const {
-  windows_.ReleaseCapture();
-  windows_.SendMessageA(form.NativeHandle(), wsys::kWmSysCommand, wsys::kScMoveDrag, 0);
-}
-
-void WireSkin(toolkit::Form& form, const SkinParts& parts, const WindowDragger& dragger) {
-  const auto move = [&form, &dragger] { dragger.StartMove(form); };
+void WireSkin(toolkit::Form& form, const SkinParts& parts) {
+  const auto move = [&form] { form.BeginMove(); };
   parts.titleStrip.onMouseDown = move;
   parts.body.onMouseDown = move;
   parts.body.onMouseMove = [buttons = parts.labelButtons] {

@@ -5,24 +5,11 @@
 
 #include <vector>
 
-#include "automation/window_system.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 #include "toolkit/picture_box.h"
 
 namespace ui {
-
-// Starts the window system's own move of one of the program's windows with
-// the pointer. Only the program's windows are moved; nothing here reaches the
-// messenger.
-class WindowDragger {
- public:
-  explicit WindowDragger(wsys::WindowSystem& windows) : windows_(windows) {}
-  void StartMove(const toolkit::Form& form) const;
-
- private:
-  wsys::WindowSystem& windows_;
-};
 
 struct SkinParts {
   toolkit::PictureBox& titleStrip;
@@ -32,6 +19,6 @@ struct SkinParts {
 };
 
 // Wires the mouse handlers of the strip, the body and the label buttons.
-void WireSkin(toolkit::Form& form, const SkinParts& parts, const WindowDragger& dragger);
+void WireSkin(toolkit::Form& form, const SkinParts& parts);
 
 }  // namespace ui

@@ -1,5 +1,4 @@
-// The editor's line handling: lines end with CR LF; an empty line is no
-// frame. Positions are sizes, so a text of any length is handled whole.
+// The editor's lines: each ends with CR LF, and an empty line is no frame.
 #pragma once
 
 #include <string>
@@ -7,11 +6,6 @@
 #include <vector>
 
 namespace ui {
-
-inline constexpr std::string_view kLineEnd = "\r\n";
-
-// The text with CR LF appended unless it already ends with one.
-std::string WithFinalLineEnd(std::string_view text);
 
 // The non-empty lines of a text; a last line without CR LF counts too.
 std::vector<std::string> NonEmptyLines(std::string_view text);

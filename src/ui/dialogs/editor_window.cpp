@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "animation/save_custom_animation.h"
 #include "text/ansi_text.h"
+#include "text/lines.h"
 #include "ui/dialogs/editor_lines.h"
+#include "ui/dialogs/save_animation.h"
 
 namespace ui {
 
-EditorWindow::EditorWindow(MainForm& mainForm, const WindowDragger& dragger)
-    : mainForm_(mainForm), dragger_(dragger), instance_(mainForm.App(), [this] { return Create(); }) {}
+EditorWindow::EditorWindow(MainForm& mainForm)
+    : mainForm_(mainForm), instance_(mainForm.App(), [this] { return Create(); }) {}
 
 std::unique_ptr<EditorForm> EditorWindow::Create() {
   auto made = std::make_unique<EditorForm>(mainForm_.App());
@@ -20,14 +21,13 @@ std::unique_ptr<EditorForm> EditorWindow::Create() {
   form.lowerCaseButton.onClick = [&text] { text.SetText(text::Lower(text.Text())); };
   form.upperCaseButton.onClick = [&text] { text.SetText(text::Upper(text.Text())); };
   form.addReverseButton.onClick = [&form] { AddReverse(form); };
-  form.saveButton.onClick = [this, &form] { animation::SaveCustomAnimation(mainForm_, form); };
+  form.saveButton.onClick = [this, &form] { SaveCustomAnimation(mainForm_, form); };
   form.cancelButton.onClick = [&form] { form.Unload(); };
   form.okButton.onClick = [this, &form] { TakeLinesAsFrames(form); };
   WireSkin(form,
            {form.titleStrip, form.body,
             {&form.lowerCaseButton, &form.upperCaseButton, &form.addReverseButton, &form.saveButton,
-             &form.cancelButton, &form.okButton}},
-           dragger_);
+             &form.cancelButton, &form.okButton}});
   return made;
 }
 
@@ -38,7 +38,7 @@ void EditorWindow::FillFromFrames(EditorForm& form) {
   text.SetText("");
   const int count = frames.ListCount();
   for (int i = 0; i < count && i < frames.ListCount(); ++i) {
-    text.SetText(text.Text() + frames.List(i) + std::string(kLineEnd));
+    text.SetText(text.Text() + frames.List(i) + std::string(text::kLineEnd));
     form.App().DoEvents();
   }
 }
@@ -48,18 +48,15 @@ void EditorWindow::FillFromFrames(EditorForm& form) {
 void EditorWindow::AddReverse(EditorForm& form) {
   toolkit::TextBox& text = form.framesText;
   if (NonEmptyLines(text.Text()).empty()) return;
-  if (!text.Text().ends_with(kLineEnd)) text.SetText(text.Text() + std::string(kLineEnd));
+  if (!text.Text().ends_with(text::kLineEnd)) text.SetText(text.Text() + std::string(text::kLineEnd));
 
-  const std::string copy = text.Text();
   std::vector<std::string> kept;
-  for (std::size_t start = 0; start < copy.size();) {
+  for (std::string& line : text::SplitLines(text.Text(), text::LineEnds::CrLf)) {
     form.App().DoEvents();
-    const std::size_t end = copy.find(kLineEnd, start);  // the copy ends with CR LF
-    if (end > start) kept.push_back(copy.substr(start, end - start));
-    start = end + kLineEnd.size();
+    if (!line.empty()) kept.push_back(std::move(line));
   }
   std::string block;
-  for (auto it = kept.rbegin(); it != kept.rend(); ++it) block += *it + std::string(kLineEnd);
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) block += *it + std::string(text::kLineEnd);
   text.SetText(text.Text() + block);
 }
 
@@ -70,7 +67,7 @@ void EditorWindow::TakeLinesAsFrames(EditorForm& form) {
   toolkit::Application& app = form.App();
   toolkit::TextBox& text = form.framesText;
   toolkit::ComboBox& frames = mainForm_.framesList;
-  if (!text.Text().ends_with(kLineEnd)) text.SetText(text.Text() + std::string(kLineEnd));
+  if (!text.Text().ends_with(text::kLineEnd)) text.SetText(text.Text() + std::string(text::kLineEnd));
   frames.Clear();
   bool warn = false;
   while (!text.Text().empty()) {
@@ -79,10 +76,9 @@ void EditorWindow::TakeLinesAsFrames(EditorForm& form) {
     // Read after the pumps: a handler may have edited the text meanwhile.
     const std::string& current = text.Text();
     if (current.empty()) break;
-    std::size_t end = current.find(kLineEnd);
-    std::size_t next = end == std::string::npos ? current.size() : end + kLineEnd.size();
-    if (end == std::string::npos) end = current.size();
-    const std::string line = current.substr(0, end);
+    const text::Line first = text::LineAt(current, 0, text::LineEnds::CrLf);
+    const std::string line(first.text);
+    const std::size_t next = first.next;
     if (!line.empty()) {
       if (text::Normalise(line) != text::Normalise(mainForm_.screenNameBox.Text())) warn = true;
       frames.AddItem(line);

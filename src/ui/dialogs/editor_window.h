@@ -19,7 +19,7 @@ inline constexpr std::string_view kEditorWarningText =
 
 class EditorWindow {
  public:
-  EditorWindow(MainForm& mainForm, const WindowDragger& dragger);
+  explicit EditorWindow(MainForm& mainForm);
   EditorWindow(const EditorWindow&) = delete;
   EditorWindow& operator=(const EditorWindow&) = delete;
 
@@ -37,7 +37,6 @@ class EditorWindow {
   void TakeLinesAsFrames(EditorForm& form);
 
   MainForm& mainForm_;
-  const WindowDragger& dragger_;
   toolkit::FormInstance<EditorForm> instance_;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/main/exit_shortcut.h"
 
-#include "toolkit/file_io.h"
+#include "platform/file_io.h"
 
 namespace ui {
 
@@ -12,7 +12,7 @@ std::string ExitShortcutContent() {
 }
 
 void WriteExitShortcut(toolkit::Application& app) {
-  if (!toolkit::WriteFileReplacing(app.ProgramFile(kExitShortcutFileName), ExitShortcutContent()))
+  if (!platform::WriteFileReplacing(app.ProgramFile(kExitShortcutFileName), ExitShortcutContent()))
     app.MsgBox(kShortcutFailedText, toolkit::MsgBoxIcon::Exclamation, kShortcutFailedTitle);
 }
 

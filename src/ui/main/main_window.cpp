@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "animation/animation_list.h"
-#include "animation/frame_generators.h"
 #include "automation/dialog_concealment.h"
 #include "automation/screen_name_reader.h"
 #include "text/ansi_text.h"
+#include "ui/main/animation_selection.h"
 #include "ui/main/exit_shortcut.h"
+#include "ui/main/frames_list.h"
 
 namespace ui {
 
@@ -24,7 +24,7 @@ MainWindow::MainWindow(MainForm& form, const automation::MessengerWindows& messe
   form_.playbackTimer.onTimer = [this] { PlayNextFrame(); };
   form_.concealTimer.onTimer = [this] { ConcealMessengerDialogs(); };
   form_.exitButton.onClick = [this] { ExitWithShortcut(); };
-  animation::WireAnimationList(form_);
+  WireAnimationList(form_);
 }
 
 void MainWindow::EnableActions(bool enabled) {
@@ -41,32 +41,32 @@ void MainWindow::StartUp() {
   toolkit::Application& app = form_.App();
   form_.SetCaption(std::string(kProgramTitle));
   form_.customFiles.SetPath(app.Backend().ProgramFolder());
-  form_.screenNameBox.SetText(automation::GetScreenName(messenger_, 0));
-  animation::BuildAnimation1(form_);
+  form_.screenNameBox.SetText(automation::GetScreenName(messenger_, automation::NameForm::Normalised));
+  BuildAnimation1(form_);
   SelectFirstFrame();
   form_.speedSlider.SetValue(kStartSpeed);
 
-  if (automation::GetScreenName(messenger_, 0).empty()) {
+  if (automation::GetScreenName(messenger_, automation::NameForm::Normalised).empty()) {
     EnableActions(false);
     app.MsgBox(kNotSignedOnText, toolkit::MsgBoxIcon::Critical, "");
     return;
   }
-  animation::FillAnimationList(form_);
+  FillAnimationList(form_);
   form_.animationList.SetListIndex(0);
 }
 
 void MainWindow::WatchForMessenger() {
-  form_.currentFormatBox.SetText(automation::GetScreenName(messenger_, -1));
+  form_.currentFormatBox.SetText(automation::GetScreenName(messenger_, automation::NameForm::Display));
   form_.App().DoEvents();
   if (form_.currentFormatBox.Text().empty() || form_.animationList.ListCount() > 0) return;
-  const std::string screenName = automation::GetScreenName(messenger_, 0);
+  const std::string screenName = automation::GetScreenName(messenger_, automation::NameForm::Normalised);
   if (screenName.empty()) return;
 
   EnableActions(true);
   // Signed on after start-up with nothing typed: the animations are built
   // from the real name, not from an empty box.
   if (text::RemoveSpaces(form_.screenNameBox.Text()).empty()) form_.screenNameBox.SetText(screenName);
-  animation::FillAnimationList(form_);
+  FillAnimationList(form_);
   form_.animationList.SetListIndex(0);
 }
 
@@ -145,6 +145,19 @@ void MainWindow::ConcealMessengerDialogs() {
     return;
   }
   automation::HideMessengerDialogs(messenger_);
+}
+
+// The animation stops before the box shows, so no tick runs under it.
+void MainWindow::FormatFailed(automation::FormatFailure failure) {
+  const bool stopped = Playing();
+  if (stopped) {
+    form_.startStopButton.SetCaption(std::string(kStoppedByFaultCaption));
+    form_.playbackTimer.SetEnabled(false);
+  }
+  if (failure == automation::FormatFailure::Refused)
+    form_.App().MsgBox(stopped ? kRefusedWhilePlayingText : kRefusedText, toolkit::MsgBoxIcon::Critical, kRefusedTitle);
+  else
+    form_.App().MsgBox(stopped ? kNoAnswerStoppedText : kNoAnswerText, toolkit::MsgBoxIcon::Critical, kNoAnswerTitle);
 }
 
 void MainWindow::ExitWithShortcut() {

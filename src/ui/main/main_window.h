@@ -3,10 +3,12 @@
 // Exit, and the end of the program when the window is closed.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "automation/format_transaction.h"
 #include "automation/messenger_windows.h"
+#include "automation/transaction_host.h"
 #include "ui/main/main_form.h"
 
 namespace ui {
@@ -20,6 +22,25 @@ inline constexpr std::string_view kStartCaption = "Start";
 inline constexpr std::string_view kStartToolTip = "Start the animation.";
 inline constexpr std::string_view kStopCaption = "Stop";
 inline constexpr std::string_view kStopToolTip = "Stop the animation.";
+
+// What the user is told when a frame is not accepted; "[Start]" shows that a
+// fault, not the user, stopped the animation.
+inline constexpr std::string_view kRefusedWhilePlayingText =
+    "There was an error with one of the frames in your animation. Make sure all the screen names "
+    "(frames) in your animation are the same as your original screen name, only cases can by changed, "
+    "spaces can be added if the screen name length in all (including spaced) equal or under 16 characters.";
+inline constexpr std::string_view kRefusedText =
+    "There was an error with your screen name format. Make sure the sn you entered was the same as your "
+    "original screen name, only cases can by changed, spaces can be added if the screen name length in "
+    "all (including spaced) equal or under 16 characters.";
+inline constexpr std::string_view kRefusedTitle = "Error";
+inline constexpr std::string_view kNoAnswerText =
+    "AIM did not answer in time. Make sure you are signed on to AIM, then try again.";
+inline constexpr std::string_view kNoAnswerStoppedText =
+    "AIM did not answer in time, so the animation has been stopped. Make sure you are signed on to AIM, "
+    "then start it again.";
+inline constexpr std::string_view kNoAnswerTitle = "AIM did not answer";
+inline constexpr std::string_view kStoppedByFaultCaption = "[Start]";
 
 // The speed a new start-up sets.
 inline constexpr int kStartSpeed = 8;
@@ -37,13 +58,20 @@ inline constexpr SpeedLevel kSpeedLevels[] = {
     {"10", 100, "Speed (fastest):"},
 };
 
-class MainWindow {
+// The main window also hosts the format transaction: its waits pump the
+// program's events, and a frame that fails stops the animation and says so.
+class MainWindow final : public automation::TransactionHost {
  public:
   MainWindow(MainForm& form, const automation::MessengerWindows& messenger, automation::FormatTransaction& transaction);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  bool Playing() const { return form_.playbackTimer.Enabled(); }
+  bool Playing() override { return form_.playbackTimer.Enabled(); }
+  void Pump() override { form_.App().DoEvents(); }
+  std::int64_t NowMs() override { return form_.App().Now(); }
+  void WaitForEvents(int maxMs) override { form_.App().WaitForEvents(maxMs); }
+  void LetOthersRun(int maxMs) override { form_.App().Backend().LetOthersRun(maxMs); }
+  void FormatFailed(automation::FormatFailure failure) override;
 
   // Ends the program: first closes what a running transaction opened in the
   // messenger, so no hidden dialog is left behind.

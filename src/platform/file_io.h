@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace toolkit {
+namespace platform {
 
 // The whole content of a regular file; nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
@@ -16,4 +16,4 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 // untouched and no temporary file is left behind.
 bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
 
-}  // namespace toolkit
+}  // namespace platform

@@ -2,9 +2,9 @@
 // not use the ANSI code page both ways, so the program converts explicitly.
 #include <windows.h>
 
-#include "toolkit/ansi_path.h"
+#include "platform/ansi_path.h"
 
-namespace toolkit {
+namespace platform {
 
 std::filesystem::path PathFromAnsi(std::string_view text) {
   if (text.empty()) return {};
@@ -25,4 +25,4 @@ std::string AnsiFromPath(const std::filesystem::path& path) {
   return narrow;
 }
 
-}  // namespace toolkit
+}  // namespace platform

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace toolkit {
+namespace platform {
 
 std::filesystem::path PathFromAnsi(std::string_view text);
 std::string AnsiFromPath(const std::filesystem::path& path);
 
-}  // namespace toolkit
+}  // namespace platform

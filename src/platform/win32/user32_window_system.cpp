@@ -1,4 +1,4 @@
-#include "automation/win32/user32_window_system.h"
+#include "platform/win32/user32_window_system.h"
 
 #include <windows.h>
 
@@ -136,7 +136,5 @@ bool User32WindowSystem::ShowWindow(Hwnd window, int command) {
     return ::ShowWindowAsync(handle, command) != 0;
   return ::ShowWindow(handle, command) != 0;
 }
-
-bool User32WindowSystem::ReleaseCapture() { return ::ReleaseCapture() != 0; }
 
 }  // namespace wsys

@@ -1,6 +1,6 @@
-// The window-system operations the messenger automation and the window
-// dragging use, shaped after user32's ANSI calls. Two implementations: a thin
-// layer over user32 (Windows build) and the simulated desktop (tests).
+// The window-system operations the messenger automation uses, shaped after
+// user32's ANSI calls. Two implementations: a thin layer over user32 (Windows
+// build) and the simulated desktop (tests).
 #pragma once
 
 #include <cstdint>
@@ -17,12 +17,8 @@ using ProcessId = std::uint32_t;
 
 constexpr unsigned kWmSetText = 0x000C;
 constexpr unsigned kWmCommand = 0x0111;
-constexpr unsigned kWmSysCommand = 0x0112;
 constexpr unsigned kWmLButtonDown = 0x0201;
 constexpr unsigned kWmLButtonUp = 0x0202;
-
-// The move command 0xF012, widened with its sign as the 16-bit value it once was.
-constexpr std::uintptr_t kScMoveDrag = static_cast<std::uintptr_t>(std::intptr_t{-4078});
 
 constexpr int kSwHide = 0;
 
@@ -68,7 +64,6 @@ class WindowSystem {
                             std::intptr_t lParam) = 0;
 
   virtual bool ShowWindow(Hwnd window, int command) = 0;
-  virtual bool ReleaseCapture() = 0;
 };
 
 }  // namespace wsys

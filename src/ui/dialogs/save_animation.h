@@ -8,7 +8,7 @@
 #include "ui/dialogs/editor_form.h"
 #include "ui/main/main_form.h"
 
-namespace animation {
+namespace ui {
 
 inline constexpr std::string_view kSavePrompt = "Enter the name of your animation:";
 inline constexpr std::string_view kSaveTitle = "save";
@@ -19,8 +19,8 @@ inline constexpr std::string_view kSaveFailedText =
     "before under this name is kept as it was.";
 
 // What the user is told when the typed name cannot be a file name.
-std::string_view BadNameText(NameFault fault);
+std::string_view BadNameText(animation::NameFault fault);
 
-void SaveCustomAnimation(ui::MainForm& mainForm, ui::EditorForm& editorForm);
+void SaveCustomAnimation(MainForm& mainForm, EditorForm& editorForm);
 
-}  // namespace animation
+}  // namespace ui

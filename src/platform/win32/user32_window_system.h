@@ -1,7 +1,7 @@
 // The window-system operations over user32, called directly.
 #pragma once
 
-#include "automation/window_system.h"
+#include "platform/window_system.h"
 
 namespace wsys {
 
@@ -21,7 +21,6 @@ class User32WindowSystem final : public WindowSystem {
                                                    std::intptr_t lParam, int timeoutMs) override;
   bool PostMessageA(Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool ShowWindow(Hwnd window, int command) override;
-  bool ReleaseCapture() override;
 };
 
 }  // namespace wsys

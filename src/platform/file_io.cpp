@@ -1,11 +1,11 @@
-#include "toolkit/file_io.h"
+#include "platform/file_io.h"
 
 #include <array>
 #include <fstream>
 #include <random>
 #include <system_error>
 
-namespace toolkit {
+namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
@@ -61,4 +61,4 @@ bool WriteFileReplacing(const fs::path& target, std::string_view bytes) {
   return false;
 }
 
-}  // namespace toolkit
+}  // namespace platform

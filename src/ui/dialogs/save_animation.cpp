@@ -1,16 +1,18 @@
-#include "animation/save_custom_animation.h"
+#include "ui/dialogs/save_animation.h"
 
 #include <string>
 #include <vector>
 
 #include "text/ansi_text.h"
-#include "toolkit/file_io.h"
+#include "text/lines.h"
+#include "ui/custom_animation_store.h"
 
-namespace animation {
+namespace ui {
 
-static_assert(kMaxCustomAnimationNameLength == 251, "the TooLong text names the limit");
+static_assert(animation::kMaxCustomAnimationNameLength == 251, "the TooLong text names the limit");
 
-std::string_view BadNameText(NameFault fault) {
+std::string_view BadNameText(animation::NameFault fault) {
+  using animation::NameFault;
   switch (fault) {
     case NameFault::ForbiddenCharacter:
       return "An animation name cannot contain any of the characters \\ / : * ? \" < > | "
@@ -27,34 +29,35 @@ std::string_view BadNameText(NameFault fault) {
   return {};
 }
 
-void SaveCustomAnimation(ui::MainForm& mainForm, ui::EditorForm& editorForm) {
+void SaveCustomAnimation(MainForm& mainForm, EditorForm& editorForm) {
   toolkit::Application& app = mainForm.App();
   const std::string name = app.InputBox(kSavePrompt, kSaveTitle, "");
   // Cancel, nothing typed or only spaces: no effect and no message.
   if (text::RemoveSpaces(name).empty()) return;
-  if (const NameFault fault = CheckCustomAnimationName(name); fault != NameFault::None) {
+  if (const animation::NameFault fault = animation::CheckCustomAnimationName(name);
+      fault != animation::NameFault::None) {
     app.MsgBox(BadNameText(fault), toolkit::MsgBoxIcon::Exclamation, kSaveTitle);
     return;
   }
 
+  // A copy of the text as it is now, ended by CR LF, one pump per line (an
+  // empty text is one empty line); what a handler does to the editor
+  // meanwhile is not saved.
   std::string copy = editorForm.framesText.Text();
-  if (!copy.ends_with("\r\n")) copy += "\r\n";
+  if (!copy.ends_with(text::kLineEnd)) copy += text::kLineEnd;
   std::vector<std::string> frames;
-  for (std::size_t start = 0; start < copy.size();) {
+  for (std::string& line : text::SplitLines(copy, text::LineEnds::CrLf)) {
     app.DoEvents();
-    const std::size_t lineEnd = copy.find("\r\n", start);
-    if (lineEnd == std::string::npos) break;  // cannot happen: the copy ends with CR LF
-    if (lineEnd > start) frames.push_back(copy.substr(start, lineEnd - start));
-    start = lineEnd + 2;
+    if (!line.empty()) frames.push_back(std::move(line));
   }
 
   // The file is written only now, whole, so a failure cannot cost the user
   // the animation saved before under this name.
-  if (!toolkit::WriteFileReplacing(CustomAnimationPath(app, name), EncodeCustomAnimation(frames))) {
+  if (!WriteCustomAnimation(app, name, frames)) {
     app.MsgBox(kSaveFailedText, toolkit::MsgBoxIcon::Critical, kSaveTitle);
     return;
   }
   mainForm.animationList.AddItem(name);
 }
 
-}  // namespace animation
+}  // namespace ui

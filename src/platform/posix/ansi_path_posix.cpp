@@ -1,10 +1,10 @@
 // POSIX file names are bytes: the 8-bit text is the name.
-#include "toolkit/ansi_path.h"
+#include "platform/ansi_path.h"
 
-namespace toolkit {
+namespace platform {
 
 std::filesystem::path PathFromAnsi(std::string_view text) { return std::filesystem::path(std::string(text)); }
 
 std::string AnsiFromPath(const std::filesystem::path& path) { return path.string(); }
 
-}  // namespace toolkit
+}  // namespace platform

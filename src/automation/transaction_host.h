@@ -1,0 +1,41 @@
+// What a format transaction needs from the program that runs it. The
+// transaction is a plain synchronous call; the host keeps the program alive
+// inside its waits, tells it whether an animation plays, and hears how a
+// frame that was not accepted ended.
+#pragma once
+
+#include <cstdint>
+
+namespace automation {
+
+enum class FormatFailure {
+  Refused,   // the messenger answered with its Error box
+  NoAnswer,  // the messenger did not answer in time, or went away
+};
+
+class TransactionHost {
+ public:
+  virtual ~TransactionHost() = default;
+
+  // Runs the program's pending input and due timers once.
+  virtual void Pump() = 0;
+
+  // Milliseconds on a clock that only moves forward.
+  virtual std::int64_t NowMs() = 0;
+
+  // Sleeps until input arrives or `maxMs` pass.
+  virtual void WaitForEvents(int maxMs) = 0;
+
+  // Waits up to `maxMs` while other programs work, running nothing of the
+  // program's own: for the last clean-up when the program ends.
+  virtual void LetOthersRun(int maxMs) = 0;
+
+  // An animation plays: the transaction then hides every window it finds.
+  virtual bool Playing() = 0;
+
+  // A frame ended without being accepted, after the transaction closed what
+  // it could. Called once per such frame, before the next queued one runs.
+  virtual void FormatFailed(FormatFailure failure) = 0;
+};
+
+}  // namespace automation

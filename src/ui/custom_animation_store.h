@@ -1,0 +1,25 @@
+// Where the custom animations live: one file per animation in the program
+// folder, read and written whole.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/application.h"
+
+namespace ui {
+
+std::filesystem::path CustomAnimationPath(const toolkit::Application& app, std::string_view name);
+
+// The frames of the named animation; nullopt when its file cannot be read.
+std::optional<std::vector<std::string>> ReadCustomAnimation(const toolkit::Application& app, std::string_view name);
+
+// Replaces the named animation's file in one step; false, with the old file
+// untouched, when it cannot be written.
+bool WriteCustomAnimation(const toolkit::Application& app, std::string_view name,
+                          const std::vector<std::string>& frames);
+
+}  // namespace ui
