@@ -190,6 +190,19 @@ bool StraightFrame(const MessengerWindows& messenger, const std::string& frame) 
   return true;
 }
 
+// The transaction on its own, as the one-off format window runs it: nothing
+// plays, and its waits pump the application.
+struct OneOffHost final : automation::TransactionHost {
+  explicit OneOffHost(toolkit::Application& application) : app(application) {}
+  void Pump() override { app.DoEvents(); }
+  std::int64_t NowMs() override { return app.Now(); }
+  void WaitForEvents(int maxMs) override { app.WaitForEvents(maxMs); }
+  void LetOthersRun(int maxMs) override { app.Backend().LetOthersRun(maxMs); }
+  bool Playing() override { return false; }
+  void FormatFailed(automation::FormatFailure) override {}
+  toolkit::Application& app;
+};
+
 int Latency(int frames, const std::string& out) {
   messenger_sim::MessengerSimOptions options;
   wsys::User32WindowSystem windows;
@@ -201,9 +214,8 @@ int Latency(int frames, const std::string& out) {
   }
   toolkit::win32::Win32Backend backend;
   toolkit::Application app(backend);
-  toolkit::Timer playback(app, "playbackTimer", 1000, false);
-  toolkit::Label button("startStopButton", "Start");
-  automation::FormatTransaction transaction(messenger, app, {playback, button});
+  OneOffHost host(app);
+  automation::FormatTransaction transaction(messenger, host);
 
   const std::string forms[] = {"AB CD", "ab cd", "Ab Cd", "aB cD"};
   for (int i = 0; i < 10; ++i) {  // warm-up

@@ -129,7 +129,7 @@ HWND FindBox(const char* title) {
 void Pump(Application& app, int ms) { app.RunFor(ms); }
 
 void ModelToNative(Application& app, CheckForm& form, Win32Backend& backend) {
-  HWND window = Hwnd(form.NativeHandle());
+  HWND window = Hwnd(backend.NativeHandleOf(form));
   Check(window != nullptr && IsWindowVisible(window), "shown form has a visible native window");
   RECT place;
   GetWindowRect(window, &place);
@@ -226,7 +226,7 @@ void ModelToNative(Application& app, CheckForm& form, Win32Backend& backend) {
 }
 
 void NativeToModel(Application& app, CheckForm& form, Win32Backend& backend) {
-  HWND window = Hwnd(form.NativeHandle());
+  HWND window = Hwnd(backend.NativeHandleOf(form));
   HWND edit = Hwnd(backend.NativeHandleOf(form.text));
   HWND list = Hwnd(backend.NativeHandleOf(form.list));
   HWND bar = Hwnd(backend.NativeHandleOf(form.bar));
@@ -306,14 +306,14 @@ void NativeToModel(Application& app, CheckForm& form, Win32Backend& backend) {
 
 // A timer of 20 ms ticks while a message box is open; after five ticks it
 // closes the box by posting its OK.
-void TimersInsideBoxes(Application& app, CheckForm& form) {
+void TimersInsideBoxes(Application& app, CheckForm& form, Win32Backend& backend) {
   toolkit::Timer ticker(app, "ticker", 20, true);
   int ticks = 0;
   bool ownerDisabled = false;
   ticker.onTimer = [&] {
     ++ticks;
     if (HWND box = FindBox("Check Box"); box && ticks >= 5) {
-      ownerDisabled = !IsWindowEnabled(Hwnd(form.NativeHandle()));
+      ownerDisabled = !IsWindowEnabled(Hwnd(backend.NativeHandleOf(form)));
       PostMessageA(box, WM_COMMAND, IDOK, 0);
     }
   };
@@ -322,7 +322,7 @@ void TimersInsideBoxes(Application& app, CheckForm& form) {
   Check(ticks >= 5, "timers tick while the box is open (" + std::to_string(ticks) + " ticks in " +
                         std::to_string(app.Now() - start) + " ms)");
   Check(ownerDisabled, "the main window is the box's owner, disabled meanwhile");
-  Check(IsWindowEnabled(Hwnd(form.NativeHandle())) && !FindBox("Check Box"), "box gone, owner enabled again");
+  Check(IsWindowEnabled(Hwnd(backend.NativeHandleOf(form))) && !FindBox("Check Box"), "box gone, owner enabled again");
 
   // The input box: typed keys after the default, then Enter; then Esc.
   bool answered = false;
@@ -350,17 +350,50 @@ void TimersInsideBoxes(Application& app, CheckForm& form) {
   ticker.SetEnabled(false);
 }
 
-void UnloadAndClose(Application& app, CheckForm& form) {
-  HWND window = Hwnd(form.NativeHandle());
+// A borderless window moves as a press on a title bar would move it: the
+// capture let go, then the system's move command 0xF012 as the 16-bit value
+// it once was, widened with its sign. The command is caught before the
+// system's move loop, which would wait for the mouse.
+WNDPROC formProcedure = nullptr;
+WPARAM sysCommand = 0;
+HWND captureAtMove = nullptr;
+
+LRESULT CALLBACK CatchSysCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SYSCOMMAND) {
+    sysCommand = wParam;
+    captureAtMove = GetCapture();
+    return 0;
+  }
+  return CallWindowProcA(formProcedure, window, message, wParam, lParam);
+}
+
+void MoveByPointer(CheckForm& form, Win32Backend& backend) {
+  HWND window = Hwnd(backend.NativeHandleOf(form));
+  SetCapture(window);
+  formProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CatchSysCommand)));
+  form.BeginMove();
+  SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(formProcedure));
+#if defined(_WIN64)
+  const WPARAM moveCommand = 0xFFFFFFFFFFFFF012;
+#else
+  const WPARAM moveCommand = 0xFFFFF012;
+#endif
+  Check(sysCommand == moveCommand, "a move is WM_SYSCOMMAND 0xF012 widened with its sign");
+  Check(captureAtMove == nullptr, "the capture is let go before the move");
+}
+
+void UnloadAndClose(Application& app, CheckForm& form, Win32Backend& backend) {
+  HWND window = Hwnd(backend.NativeHandleOf(form));
   int unloads = 0;
   form.onUnload = [&] { ++unloads; };
   PostMessageA(window, WM_CLOSE, 0, 0);
   Pump(app, 100);
-  Check(unloads == 1 && !form.Loaded() && !IsWindow(window) && form.NativeHandle() == 0,
+  Check(unloads == 1 && !form.Loaded() && !IsWindow(window) && backend.NativeHandleOf(form) == 0,
         "closing the window unloads the form");
   form.text.SetText("after unload");  // the detached control no longer reaches a window
   form.Show();
-  Check(IsWindow(Hwnd(form.NativeHandle())) && form.NativeHandle() != reinterpret_cast<std::uintptr_t>(window),
+  Check(IsWindow(Hwnd(backend.NativeHandleOf(form))) && backend.NativeHandleOf(form) != reinterpret_cast<std::uintptr_t>(window),
         "shown again: a new window");
   form.onUnload = nullptr;
   form.Unload();
@@ -373,7 +406,7 @@ void EndFromClick() {
   Application app(backend);
   CheckForm form(app);
   form.Show();
-  HWND window = Hwnd(form.NativeHandle());
+  HWND window = Hwnd(backend.NativeHandleOf(form));
   int afterEnd = 0;
   form.button.onClick = [&] { app.End(); };
   form.quiet.onClick = [&] { ++afterEnd; };
@@ -397,7 +430,7 @@ void EndInsideBox() {
   Application app(backend);
   CheckForm form(app);
   form.Show();
-  HWND window = Hwnd(form.NativeHandle());
+  HWND window = Hwnd(backend.NativeHandleOf(form));
   toolkit::Timer ender(app, "ender", 100, true);
   ender.onTimer = [&] {
     if (FindBox("Ending Box")) app.End();
@@ -424,8 +457,9 @@ int main() {
     Pump(app, 100);
     ModelToNative(app, form, backend);
     NativeToModel(app, form, backend);
-    TimersInsideBoxes(app, form);
-    UnloadAndClose(app, form);
+    TimersInsideBoxes(app, form, backend);
+    MoveByPointer(form, backend);
+    UnloadAndClose(app, form, backend);
   }
   EndFromClick();
   EndInsideBox();
