@@ -14,7 +14,6 @@ class FileListBox : public Control {
   FileListBox(std::string name, std::string pattern)
       : Control(std::move(name)), pattern_(std::move(pattern)) {}
 
-  const std::string& Pattern() const { return pattern_; }
   const std::string& Path() const { return path_; }
 
   // Points the list at a folder and fills it, sorted by name. A folder that

@@ -32,11 +32,6 @@ void HeadlessBackend::WaitForInput(int maxMs) {
 
 void HeadlessBackend::ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) {
   messageBoxes_.push_back({std::string(text), icon, std::string(title)});
-  ++openMessageBoxes_;
-  struct Closed {
-    int& open;
-    ~Closed() { --open; }
-  } closed{openMessageBoxes_};
   if (onMessageBox) onMessageBox(messageBoxes_.back());
   if (messageBoxOpenMs_ > 0) RunModalLoopUntil(now_ + messageBoxOpenMs_);
 }

@@ -70,8 +70,6 @@ class HeadlessBackend : public ToolkitBackend {
   // and the program's timers and the other programs go on, as on Windows,
   // where a box's own loop keeps dispatching. 0: closed at once.
   void SetMessageBoxesOpenFor(std::int64_t ms) { messageBoxOpenMs_ = ms; }
-  // Message boxes open at this moment (nested ones count each).
-  int OpenMessageBoxes() const { return openMessageBoxes_; }
 
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
   const std::vector<InputBoxRecord>& InputBoxes() const { return inputBoxes_; }
@@ -94,7 +92,6 @@ class HeadlessBackend : public ToolkitBackend {
 
   std::int64_t now_ = 0;
   std::int64_t messageBoxOpenMs_ = 0;
-  int openMessageBoxes_ = 0;
   std::string programFolder_ = ".";
   ExternalWorld* world_ = nullptr;
   std::deque<Scheduled> scheduled_;

@@ -10,7 +10,6 @@ constexpr toolkit::Rgb kWhite = 0xFFFFFF;
 constexpr toolkit::Rgb kLightBlue = 0xC0C0FF;
 constexpr toolkit::Rgb kLightGrey = 0xE0E0E0;  // the one-off format window's "Remove Spaces"
 constexpr toolkit::Rgb kPressedColor = 0xC0C0C0;
-constexpr toolkit::Rgb kBoxBackColor = 0x404040;  // text boxes and lists, white text on it
 
 constexpr int kBodyTop = 35;
 
