@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "automation/format_transaction.h"
+#include "automation/transaction_host.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -126,6 +128,42 @@ TEST_F(Playback, ATickWithoutACurrentFrameAppliesNothingAndPlaybackGoesOn) {
   RunFor(100);
   EXPECT_EQ(messenger.SubmittedTexts(), Lines{"Ab Cd"});
   EXPECT_EQ(Position(), 0);
+}
+
+// How the main window reports a frame that failed, playing or not: one box;
+// while playing, the animation stops first and the caption shows the fault.
+TEST_F(Playback, AFailedFrameIsReportedOnceAndStopsPlaybackBeforeTheBox) {
+  using automation::FormatFailure;
+  struct Case {
+    FormatFailure failure;
+    bool playing;
+    std::string_view text, title;
+  };
+  const Case cases[] = {
+      {FormatFailure::Refused, true, ui::kRefusedWhilePlayingText, "Error"},
+      {FormatFailure::Refused, false, ui::kRefusedText, "Error"},
+      {FormatFailure::NoAnswer, true, ui::kNoAnswerStoppedText, "AIM did not answer"},
+      {FormatFailure::NoAnswer, false, ui::kNoAnswerText, "AIM did not answer"},
+  };
+  Ready(kThreeFrames);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text));
+    backend.ClearMessageBoxes();
+    if (c.playing) ClickStartStop();
+    ASSERT_EQ(main().playbackTimer.Enabled(), c.playing);
+    bool playingDuringBox = true;
+    backend.onMessageBox = [&](const auto&) { playingDuringBox = main().playbackTimer.Enabled(); };
+    const std::string captionBefore = main().startStopButton.Caption();
+
+    program->mainWindow.FormatFailed(c.failure);
+
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0], (toolkit::HeadlessBackend::MessageBoxRecord{std::string(c.text), MsgBoxIcon::Critical,
+                                                                               std::string(c.title)}));
+    EXPECT_FALSE(playingDuringBox);
+    EXPECT_FALSE(main().playbackTimer.Enabled());
+    EXPECT_EQ(main().startStopButton.Caption(), c.playing ? "[Start]" : captionBefore);
+  }
 }
 
 TEST_F(Playback, ARefusedFrameStopsPlaybackWithTheBracketedCaption) {
