@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "automation/messenger_windows.h"
 #include "automation/transaction_host.h"
