@@ -26,12 +26,21 @@ inline constexpr int kPassIdleMs = 1;
 // closing what the transaction opened in the messenger.
 inline constexpr int kCloseOnEndBoundMs = 1000;
 
-// The four actions on the dialog. The two sends return false when the
-// messenger did not handle them in time (a hung messenger).
-bool OpenFormatDialog(const MessengerWindows& messenger);
-bool SetFormatText(const MessengerWindows& messenger, std::string_view text);
-void SubmitFormatDialog(const MessengerWindows& messenger);
-void DismissFormatDialog(const MessengerWindows& messenger);
+// The four actions on the dialog of the given messenger. The two sends
+// return false when the messenger did not handle them in time (a hung
+// messenger).
+bool OpenFormatDialog(const MessengerWindows& windows, const Messenger& messenger);
+bool SetFormatText(const MessengerWindows& windows, const Messenger& messenger, std::string_view text);
+void SubmitFormatDialog(const MessengerWindows& windows, const Messenger& messenger);
+void DismissFormatDialog(const MessengerWindows& windows, const Messenger& messenger);
+
+// The same on whichever messenger runs now.
+inline bool OpenFormatDialog(const MessengerWindows& windows) { return OpenFormatDialog(windows, windows.Locate()); }
+inline bool SetFormatText(const MessengerWindows& windows, std::string_view text) {
+  return SetFormatText(windows, windows.Locate(), text);
+}
+inline void SubmitFormatDialog(const MessengerWindows& windows) { SubmitFormatDialog(windows, windows.Locate()); }
+inline void DismissFormatDialog(const MessengerWindows& windows) { DismissFormatDialog(windows, windows.Locate()); }
 
 class FormatTransaction {
  public:
@@ -59,9 +68,13 @@ class FormatTransaction {
   bool CloseBox(std::string_view title);
   void Conceal(MessengerWindow window);
   bool Abandon();
+  void GiveUp();
 
   const MessengerWindows& messenger_;
   TransactionHost& host_;
+  // The messenger the running transaction addresses; kept afterwards, so
+  // the next one keeps to the same messenger while it runs.
+  Messenger target_;
   bool running_ = false;
   std::deque<std::string> queued_;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/window_system.h"
 
@@ -45,6 +46,15 @@ class MessengerWindow {
   wsys::Hwnd handle_ = 0;
 };
 
+// The messenger as one transaction addresses it: its buddy list and its
+// process, fixed when the transaction starts, so that another program's
+// window of the same class that turns up meanwhile is never taken for it.
+struct Messenger {
+  MessengerWindow buddyList;
+  wsys::ProcessId process = 0;
+  explicit operator bool() const { return process != 0; }
+};
+
 class MessengerWindows {
  public:
   explicit MessengerWindows(wsys::WindowSystem& windows) : windows_(windows) {}
@@ -53,14 +63,23 @@ class MessengerWindows {
   // running. Its process is the messenger's.
   MessengerWindow BuddyList() const;
 
+  // The running messenger: the buddy list of `known`'s process while that
+  // process still has one, else the first buddy list; none without one.
+  Messenger Locate(const Messenger& known = {}) const;
+
+  // The messenger's buddy list still exists and still belongs to its process.
+  bool StillThere(const Messenger& messenger) const;
+
   // The window's title; empty for none.
   std::string Title(MessengerWindow window) const;
 
   // The first top-level dialog-class window with this title that belongs to
   // the messenger's process; another program's windows are passed over.
-  MessengerWindow FindDialog(std::string_view title) const;
+  MessengerWindow FindDialog(const Messenger& messenger, std::string_view title) const;
+  MessengerWindow FindDialog(std::string_view title) const { return FindDialog(Locate(), title); }
 
   // The Format Screen Name dialog, hidden or not; none when it is not open.
+  MessengerWindow FormatDialog(const Messenger& messenger) const { return FindDialog(messenger, kFormatDialogTitle); }
   MessengerWindow FormatDialog() const { return FindDialog(kFormatDialogTitle); }
 
   // The next child of `parent` of this class after `after` (none: from the first).
@@ -81,12 +100,24 @@ class MessengerWindows {
   // Presses the first button of `box`; false when there was nothing to press.
   bool PressFirstButton(MessengerWindow box) const;
 
+  // Hides the window and remembers it, so that it can be shown again.
   void Hide(MessengerWindow window) const;
 
+  // Shows again, without activating them, the windows hidden here that are
+  // still open, and forgets them all: for when a transaction gives up and
+  // leaves behind what it could not close.
+  void ShowAgainWhatWasHidden() const;
+
  private:
+  struct HiddenWindow {
+    wsys::Hwnd handle;
+    wsys::ProcessId process;  // a handle reused by another program is left alone
+  };
+
   MessengerWindow Owned(wsys::Hwnd window, wsys::ProcessId messenger) const;
 
   wsys::WindowSystem& windows_;
+  mutable std::vector<HiddenWindow> hidden_;
 };
 
 }  // namespace automation

@@ -21,6 +21,7 @@ constexpr unsigned kWmLButtonDown = 0x0201;
 constexpr unsigned kWmLButtonUp = 0x0202;
 
 constexpr int kSwHide = 0;
+constexpr int kSwShowNoActivate = 8;  // SW_SHOWNA
 
 class WindowSystem {
  public:

@@ -216,6 +216,9 @@ TEST_F(FormatTransaction, EveryWaitIsBoundedAndEndsWithOneReport) {
 
       EXPECT_EQ(f.host.failures, (Failures{{FormatFailure::NoAnswer, playing}}));
       EXPECT_FALSE(f.transaction.Running());
+      // What it hid and could not close is on the screen again.
+      for (const wsys::Hwnd window : f.desktop.TopLevelWindows(f.messenger.Process()))
+        EXPECT_TRUE(f.desktop.IsVisible(window)) << f.desktop.NameOf(window);
       if (c.fullBound) {
         EXPECT_GE(took, kMessengerAnswerTimeoutMs);
         EXPECT_LE(took, kMessengerAnswerTimeoutMs + 50);
@@ -225,6 +228,30 @@ TEST_F(FormatTransaction, EveryWaitIsBoundedAndEndsWithOneReport) {
       }
     }
   }
+}
+
+// Another program's window of the buddy list's class, put in front of the
+// messenger in the middle of a frame, is never taken for the messenger:
+// neither by the frame under way nor by the next ones.
+TEST_F(FormatTransaction, AnImpostorBuddyListMetMidFrameIsNeverAddressed) {
+  messenger.Script().answerDelay = {1, 20};
+  StartMessenger();
+  Play();
+  sim::ForeignWindow impostor;
+  backend.ScheduleInput(5, [&] {
+    impostor = AddForeignWindow(std::string(automation::kBuddyListClass), "Buddy List", {}, /*topmost=*/true);
+    AddForeignDialog("Information", /*topmost=*/true);
+  });
+
+  transaction.ApplyFormat("AB CD");
+  ASSERT_NE(impostor.window, 0u);
+  transaction.ApplyFormat("ab cd");
+
+  EXPECT_EQ(messenger.AcceptedForms(), (std::vector<std::string>{"AB CD", "ab cd"}));
+  EXPECT_TRUE(host.failures.empty());
+  EXPECT_EQ(messenger.InformationBox(), 0u);
+  EXPECT_EQ(other.MessagesReceived(), 0u);
+  EXPECT_TRUE(desktop.MessagesOf(impostor.window).empty());
 }
 
 TEST_F(FormatTransaction, GivingUpClosesWhatTheMessengerStillShows) {
