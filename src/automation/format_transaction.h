@@ -50,6 +50,13 @@ class FormatTransaction {
   // one runs (from inside its pumps) is queued and runs when it has ended.
   void ApplyFormat(std::string frame);
 
+  // The program is leaving: frames asked for from now on, and those queued,
+  // are dropped; a transaction under way is left to the end of the program.
+  void TakeNoMoreFrames() {
+    takingFrames_ = false;
+    queued_.clear();
+  }
+
   // A transaction is under way; playback ticks skip their frame meanwhile.
   bool Running() const { return running_; }
 
@@ -76,6 +83,7 @@ class FormatTransaction {
   // the next one keeps to the same messenger while it runs.
   Messenger target_;
   bool running_ = false;
+  bool takingFrames_ = true;
   std::deque<std::string> queued_;
 };
 

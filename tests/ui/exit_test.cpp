@@ -3,6 +3,7 @@
 // closes what the transaction opened in the messenger.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -45,6 +46,40 @@ TEST_F(Exit, AShortcutThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
   EXPECT_EQ(MessageBoxes()[0].text, ui::kShortcutFailedText);
   EXPECT_EQ(MessageBoxes()[0].icon, toolkit::MsgBoxIcon::Exclamation);
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "vornel-site.url"));
+}
+
+// Nothing reaches the messenger after the click, though the failure box
+// stays open for seconds and its loop runs the program's timers.
+TEST_F(Exit, NoFrameIsSentOnceExitIsClickedEvenWhileItsBoxIsOpen) {
+  std::filesystem::create_directory(folder.Path() / "vornel-site.url");
+  StartMessenger();
+  StartProgram();
+  main().speedSlider.UserSetValue(10);
+  main().startStopButton.UserClick();
+  RunFor(1000);
+  ASSERT_GE(messenger.SubmittedTexts().size(), 3u);
+  // Clicked in the middle of a frame, with one more frame asked for while
+  // that one is under way.
+  backend.SetMessageBoxesOpenFor(3000);
+  bool playingWhenBoxShown = true;
+  backend.onMessageBox = [&](const auto&) { playingWhenBoxShown = main().playbackTimer.Enabled(); };
+  bool clicked = false;
+  for (int t = 1; t <= 300; ++t)
+    backend.ScheduleInput(t, [&] {
+      if (clicked || !program->transaction.Running()) return;
+      clicked = true;
+      program->transaction.ApplyFormat("ab cd");
+      main().exitButton.UserClick();
+    });
+  const std::size_t sentBeforeExit = messenger.SubmittedTexts().size();
+  RunFor(5000);
+  ASSERT_TRUE(clicked);
+
+  EXPECT_TRUE(ended);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_FALSE(playingWhenBoxShown);
+  EXPECT_LE(messenger.SubmittedTexts().size(), sentBeforeExit + 1);
+  EXPECT_EQ(std::count(messenger.SubmittedTexts().begin(), messenger.SubmittedTexts().end(), "ab cd"), 0);
 }
 
 TEST_F(Exit, ClosingTheMainWindowEndsWithoutAFile) {

@@ -160,7 +160,13 @@ void MainWindow::FormatFailed(automation::FormatFailure failure) {
     form_.App().MsgBox(stopped ? kNoAnswerStoppedText : kNoAnswerText, toolkit::MsgBoxIcon::Critical, kNoAnswerTitle);
 }
 
+// The program is leaving: nothing more reaches the messenger, also not from
+// the timers that the failure box's own loop would go on running.
 void MainWindow::ExitWithShortcut() {
+  form_.playbackTimer.SetEnabled(false);
+  form_.concealTimer.SetEnabled(false);
+  form_.watchTimer.SetEnabled(false);
+  transaction_.TakeNoMoreFrames();
   WriteExitShortcut(form_.App());
   EndProgram();
 }
