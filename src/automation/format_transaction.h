@@ -60,10 +60,11 @@ class FormatTransaction {
   // A transaction is under way; playback ticks skip their frame meanwhile.
   bool Running() const { return running_; }
 
-  // The program is ending in the middle of a transaction: presses the answer
-  // boxes and dismisses the dialog until none is left or kCloseOnEndBoundMs
-  // have passed, running nothing of the program's meanwhile, so the
-  // messenger is not left with a dialog the concealment has hidden.
+  // The program is ending in the middle of a transaction, or after a fault
+  // cut one short: presses the answer boxes and dismisses the dialog until
+  // none is left or kCloseOnEndBoundMs have passed, running nothing of the
+  // program's meanwhile, so the messenger is not left with a dialog the
+  // concealment has hidden. Nothing to do otherwise.
   void CloseWhatItOpened();
 
  private:
@@ -83,6 +84,7 @@ class FormatTransaction {
   // the next one keeps to the same messenger while it runs.
   Messenger target_;
   bool running_ = false;
+  bool cutShort_ = false;
   bool takingFrames_ = true;
   std::deque<std::string> queued_;
 };

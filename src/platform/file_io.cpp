@@ -23,15 +23,19 @@ fs::path UnusedTemporaryPath(const fs::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const fs::path& file) {
+std::optional<std::string> ReadFileBytes(const fs::path& file, std::uintmax_t maxBytes) {
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return std::nullopt;
+  // Refused before a byte is read: the file is not taken into memory.
+  if (const std::uintmax_t size = fs::file_size(file, error); error || size > maxBytes) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;
   std::array<char, 4096> buffer{};
-  while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
+  while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
     bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > maxBytes) return std::nullopt;  // it grew while being read
+  }
   if (in.bad()) return std::nullopt;
   return bytes;
 }

@@ -10,8 +10,9 @@ std::filesystem::path CustomAnimationPath(const toolkit::Application& app, std::
 }
 
 std::optional<std::vector<std::string>> ReadCustomAnimation(const toolkit::Application& app, std::string_view name) {
-  const std::optional<std::string> bytes = platform::ReadFileBytes(CustomAnimationPath(app, name));
-  if (!bytes) return std::nullopt;
+  const std::optional<std::string> bytes =
+      platform::ReadFileBytes(CustomAnimationPath(app, name), kMaxCustomAnimationFileBytes);
+  if (!bytes || bytes->find('\0') != std::string::npos) return std::nullopt;
   return animation::DecodeCustomAnimation(*bytes);
 }
 

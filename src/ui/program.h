@@ -4,6 +4,11 @@
 // construction.
 #pragma once
 
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 #include "automation/format_transaction.h"
 #include "automation/messenger_windows.h"
 #include "platform/window_system.h"
@@ -18,6 +23,19 @@
 
 namespace ui {
 
+inline constexpr std::string_view kOutOfMemoryText =
+    "The program ran out of memory and has to close. It closed the AIM windows it had opened first.";
+
+// A fault the program did not foresee, once it has closed what it opened in
+// the messenger: what() is the sentence the user is shown.
+class ProgramFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The sentence for a fault: what happened, and that the program closes.
+std::string FaultText(const std::exception& fault);
+
 class Program {
  public:
   Program(toolkit::Application& app, wsys::WindowSystem& windows);
@@ -26,6 +44,11 @@ class Program {
 
   // Creates and shows the main window; its Load (the start-up) runs first.
   void Start() { mainForm.Show(); }
+
+  // Start, then the main loop until the program ends (ProgramEnded). A fault
+  // that unwinds the program comes out as a ProgramFault, after what a
+  // transaction opened in the messenger has been closed.
+  [[noreturn]] void Run();
 
   toolkit::Application& app;
   automation::MessengerWindows messenger;

@@ -1,5 +1,6 @@
 #include "animation/custom_animation_file.h"
 #include "platform/file_io.h"
+#include "ui/custom_animation_store.h"
 #include "ui/main/frames_list.h"
 
 #include <string>
@@ -166,9 +167,15 @@ TEST_F(AnimationTest, LoadUsesTheNameWithItsSpaces) {
   EXPECT_EQ(Frames(), FrameList({"x"}));
 }
 
+// Gone, a folder, a file far larger than any animation (not read at all), a
+// NUL byte (no text the editor saves has one; the messenger would get the
+// frame cut short).
 TEST_F(AnimationTest, UnreadableFileLeavesTheFramesListEmptyAndSaysSo) {
   ASSERT_TRUE(fs::create_directory(folder.Path() / "folder.faf"));
-  for (const char* name : {"gone", "folder"}) {
+  folder.Write("huge.faf", "abcd\r\n");
+  fs::resize_file(folder.Path() / "huge.faf", ui::kMaxCustomAnimationFileBytes + 1);  // sparse, quick
+  folder.Write("nul.faf", std::string("abcd\r\nab\0cd\r\nABCD\r\n", 19));
+  for (const char* name : {"gone", "folder", "huge", "nul"}) {
     SCOPED_TRACE(name);
     backend.ClearMessageBoxes();
     mainForm.framesList.AddItem("old");

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "support/program_fixture.h"
@@ -139,5 +141,67 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"ErrorBoxAndDialogOpenExit", sim::AnswerRule::AlwaysRefuse, true},
                       EndCase{"InformationBoxOpenWindowClosed", sim::AnswerRule::AlwaysAccept, false}),
     [](const ::testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
+
+// A fault that unwinds the program in the middle of a frame (here the
+// memory running out in a handler): what the transaction opened in the
+// messenger is closed first, then the user reads one clear sentence.
+struct FaultDuringATransaction : Exit, ::testing::WithParamInterface<sim::AnswerRule> {};
+
+TEST_P(FaultDuringATransaction, ClosesWhatItOpenedThenSaysWhy) {
+  sim::MessengerScript script;
+  script.answer = GetParam();
+  script.answerDelay = {1, 20};
+  StartMessenger(script);
+  program = std::make_unique<ui::Program>(app, desktop);
+  backend.ScheduleInput(50, [&] {
+    main().speedSlider.UserSetValue(10);
+    main().startStopButton.UserClick();
+  });
+  const auto open = [&] {
+    switch (GetParam()) {
+      case sim::AnswerRule::AlwaysRefuse: return messenger.ErrorBox() != 0;
+      case sim::AnswerRule::AlwaysAccept: return messenger.InformationBox() != 0;
+      default: return messenger.Dialog() != 0;
+    }
+  };
+  bool faulted = false;
+  for (int t = 100; t < 400; ++t)
+    backend.ScheduleInput(t, [&] {
+      if (faulted || !open()) return;
+      faulted = true;
+      throw std::bad_alloc();
+    });
+
+  std::string told;
+  try {
+    program->Run();
+  } catch (const ui::ProgramFault& fault) {
+    told = fault.what();
+  }
+
+  ASSERT_TRUE(faulted);
+  EXPECT_EQ(told, ui::kOutOfMemoryText);
+  backend.LetOthersRun(10);  // the messenger takes the last presses
+  for (const wsys::Hwnd window : desktop.TopLevelWindows(messenger.Process()))
+    EXPECT_EQ(window, messenger.BuddyList()) << desktop.TextOf(window) << " left open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaultDuringATransaction,
+                         ::testing::Values(sim::AnswerRule::Never, sim::AnswerRule::AlwaysRefuse,
+                                           sim::AnswerRule::AlwaysAccept),
+                         [](const ::testing::TestParamInfo<sim::AnswerRule>& param) {
+                           switch (param.param) {
+                             case sim::AnswerRule::AlwaysRefuse: return std::string("ErrorBoxAndDialogOpen");
+                             case sim::AnswerRule::AlwaysAccept: return std::string("InformationBoxOpen");
+                             default: return std::string("DialogWaitingForAnAnswer");
+                           }
+                         });
+
+TEST(FaultText, SaysWhatHappenedAndThatTheProgramCloses) {
+  EXPECT_EQ(ui::FaultText(std::bad_alloc()), ui::kOutOfMemoryText);
+  EXPECT_EQ(ui::FaultText(std::runtime_error("disk on fire")),
+            "The program met an error it cannot recover from and has to close (disk on fire). It closed the AIM "
+            "windows it had opened first.");
+}
 
 }  // namespace

@@ -18,7 +18,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   } catch (const std::exception& error) {
     // A fault the program did not foresee: say so rather than vanish.
     const std::string title(ui::kProgramTitle);
-    ::MessageBoxA(nullptr, error.what(), title.c_str(), MB_OK | MB_ICONERROR);
+    const std::string text = dynamic_cast<const ui::ProgramFault*>(&error) ? error.what() : ui::FaultText(error);
+    ::MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
     return 1;
   }
 }
