@@ -11,4 +11,7 @@ source "$(dirname "$0")/lib/wine-desktop.sh"
 [ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARG...]" >&2; exit 2; }
 desktop_start
 trap desktop_stop EXIT
+# Interrupted or stopped: the desktop still ends (once the command has).
+trap 'exit 130' INT
+trap 'exit 143' TERM
 "$@"

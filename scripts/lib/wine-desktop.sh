@@ -104,9 +104,11 @@ desktop_stop() {
   if [ -n "${DESKTOP_WINE:-}" ] && [ -x "$WINESERVER" ]; then
     "$WINESERVER" -k 2>/dev/null || true
   fi
-  if [ -n "${DESKTOP_WM:-}" ]; then kill "$DESKTOP_WM" 2>/dev/null || true; fi
-  if [ -n "${DESKTOP_XVFB:-}" ]; then kill "$DESKTOP_XVFB" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
+  local pid
+  for pid in ${DESKTOP_WM:-} ${DESKTOP_XVFB:-}; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   if [ -n "${DESKTOP_LOGS:-}" ]; then rm -rf "$DESKTOP_LOGS"; fi
   DESKTOP_WINE='' DESKTOP_WM='' DESKTOP_XVFB='' DESKTOP_LOGS=''
 }
