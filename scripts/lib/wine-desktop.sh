@@ -15,9 +15,8 @@ wine_tool() {
   if [ -x "/usr/lib/wine/$1" ]; then echo "/usr/lib/wine/$1"; else command -v "$1" || true; fi
 }
 WINE64=${WINE64:-$(wine_tool wine64)}
-WINE32=${WINE32:-$(wine_tool wine)}
 WINESERVER=${WINESERVER:-$(wine_tool wineserver)}
-export WINE64 WINE32 WINESERVER
+export WINE64 WINESERVER
 
 # built_program BUILD_DIR TARGET: the path of a CMake target's program,
 # asked of the build's own Ninja graph, so no script spells where a target
