@@ -12,11 +12,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-# shellcheck source-path=SCRIPTDIR source=lib/wine-desktop.sh
-source scripts/lib/wine-desktop.sh
-
 bash scripts/windows-packages.sh
 bash scripts/ensure-packages.sh gnuplot-nox
+# shellcheck source-path=SCRIPTDIR source=lib/wine-desktop.sh
+source scripts/lib/wine-desktop.sh  # once Wine is there: it looks Wine up
 
 jobs=$(nproc)
 frames=${BENCH_FRAMES:-500}

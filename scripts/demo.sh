@@ -11,10 +11,9 @@
 # there, and deleting it loses nothing but the demo's results.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shellcheck source-path=SCRIPTDIR source=lib/wine-desktop.sh
-source scripts/lib/wine-desktop.sh
-
 bash scripts/windows-packages.sh
+# shellcheck source-path=SCRIPTDIR source=lib/wine-desktop.sh
+source scripts/lib/wine-desktop.sh  # once Wine is there: it looks Wine up
 echo "==> building the Windows program (preset windows, targets animator and animator-host)"
 cmake --preset windows >/dev/null
 cmake --build --preset demo -j "$(nproc)"

@@ -10,7 +10,8 @@
 ANIMATOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # Debian keeps Wine's loaders out of PATH, in /usr/lib/wine; elsewhere they
-# are on it. Empty when not installed: the callers install Wine first.
+# are on it. Looked up when this file is sourced, so source it once Wine is
+# installed (scripts/windows-packages.sh).
 wine_tool() {
   if [ -x "/usr/lib/wine/$1" ]; then echo "/usr/lib/wine/$1"; else command -v "$1" || true; fi
 }
