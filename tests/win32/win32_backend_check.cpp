@@ -73,6 +73,11 @@ class CheckForm : public toolkit::Form {
 
 HWND Hwnd(std::uintptr_t handle) { return reinterpret_cast<HWND>(handle); }
 
+// The form's window, as the backend that shows it knows it.
+std::uintptr_t NativeHandle(const toolkit::Form& form) {
+  return static_cast<const Win32Backend&>(form.App().Backend()).NativeHandleOf(form);
+}
+
 std::string TextOf(HWND window) {
   char buffer[256] = {};
   GetWindowTextA(window, buffer, sizeof buffer);
@@ -129,7 +134,7 @@ HWND FindBox(const char* title) {
 void Pump(Application& app, int ms) { app.RunFor(ms); }
 
 void ModelToNative(Application& app, CheckForm& form, Win32Backend& backend) {
-  HWND window = Hwnd(form.NativeHandle());
+  HWND window = Hwnd(NativeHandle(form));
   Check(window != nullptr && IsWindowVisible(window), "shown form has a visible native window");
   RECT place;
   GetWindowRect(window, &place);
@@ -226,7 +231,7 @@ void ModelToNative(Application& app, CheckForm& form, Win32Backend& backend) {
 }
 
 void NativeToModel(Application& app, CheckForm& form, Win32Backend& backend) {
-  HWND window = Hwnd(form.NativeHandle());
+  HWND window = Hwnd(NativeHandle(form));
   HWND edit = Hwnd(backend.NativeHandleOf(form.text));
   HWND list = Hwnd(backend.NativeHandleOf(form.list));
   HWND bar = Hwnd(backend.NativeHandleOf(form.bar));
@@ -313,7 +318,7 @@ void TimersInsideBoxes(Application& app, CheckForm& form) {
   ticker.onTimer = [&] {
     ++ticks;
     if (HWND box = FindBox("Check Box"); box && ticks >= 5) {
-      ownerDisabled = !IsWindowEnabled(Hwnd(form.NativeHandle()));
+      ownerDisabled = !IsWindowEnabled(Hwnd(NativeHandle(form)));
       PostMessageA(box, WM_COMMAND, IDOK, 0);
     }
   };
@@ -322,7 +327,7 @@ void TimersInsideBoxes(Application& app, CheckForm& form) {
   Check(ticks >= 5, "timers tick while the box is open (" + std::to_string(ticks) + " ticks in " +
                         std::to_string(app.Now() - start) + " ms)");
   Check(ownerDisabled, "the main window is the box's owner, disabled meanwhile");
-  Check(IsWindowEnabled(Hwnd(form.NativeHandle())) && !FindBox("Check Box"), "box gone, owner enabled again");
+  Check(IsWindowEnabled(Hwnd(NativeHandle(form))) && !FindBox("Check Box"), "box gone, owner enabled again");
 
   // The input box: typed keys after the default, then Enter; then Esc.
   bool answered = false;
@@ -351,16 +356,16 @@ void TimersInsideBoxes(Application& app, CheckForm& form) {
 }
 
 void UnloadAndClose(Application& app, CheckForm& form) {
-  HWND window = Hwnd(form.NativeHandle());
+  HWND window = Hwnd(NativeHandle(form));
   int unloads = 0;
   form.onUnload = [&] { ++unloads; };
   PostMessageA(window, WM_CLOSE, 0, 0);
   Pump(app, 100);
-  Check(unloads == 1 && !form.Loaded() && !IsWindow(window) && form.NativeHandle() == 0,
+  Check(unloads == 1 && !form.Loaded() && !IsWindow(window) && NativeHandle(form) == 0,
         "closing the window unloads the form");
   form.text.SetText("after unload");  // the detached control no longer reaches a window
   form.Show();
-  Check(IsWindow(Hwnd(form.NativeHandle())) && form.NativeHandle() != reinterpret_cast<std::uintptr_t>(window),
+  Check(IsWindow(Hwnd(NativeHandle(form))) && NativeHandle(form) != reinterpret_cast<std::uintptr_t>(window),
         "shown again: a new window");
   form.onUnload = nullptr;
   form.Unload();
@@ -373,7 +378,7 @@ void EndFromClick() {
   Application app(backend);
   CheckForm form(app);
   form.Show();
-  HWND window = Hwnd(form.NativeHandle());
+  HWND window = Hwnd(NativeHandle(form));
   int afterEnd = 0;
   form.button.onClick = [&] { app.End(); };
   form.quiet.onClick = [&] { ++afterEnd; };
@@ -397,7 +402,7 @@ void EndInsideBox() {
   Application app(backend);
   CheckForm form(app);
   form.Show();
-  HWND window = Hwnd(form.NativeHandle());
+  HWND window = Hwnd(NativeHandle(form));
   toolkit::Timer ender(app, "ender", 100, true);
   ender.onTimer = [&] {
     if (FindBox("Ending Box")) app.End();
