@@ -85,7 +85,7 @@ export -f run
 export out host results frames seconds soak
 scripts/with-desktop.sh bash -c "$(declare -f run bench_all); bench_all"
 
-for exe in src/app/win32/animator.exe src/app/win32/animator-host.exe sim/win32/messenger-sim.exe \
+for exe in src/app/win32/animator.exe sim/win32/animator-host.exe sim/win32/messenger-sim.exe \
   bench/win32/animator-bench-host.exe; do
   echo "RESULT size.$(basename "$exe" .exe)_kb $(($(stat -c %s "build/bench-win/$exe") / 1024))" | tee -a "$results"
 done

@@ -14,7 +14,7 @@ root=$PWD
 bash scripts/windows-packages.sh
 cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build build/windows -j "$(nproc)" --target animator animator-host
-host=$root/build/windows/src/app/win32/animator-host.exe
+host=$root/build/windows/sim/win32/animator-host.exe
 
 if [ -n "${DISPLAY:-}" ]; then
   folder=$root/build/demo-by-hand
