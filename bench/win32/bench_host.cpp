@@ -466,10 +466,20 @@ int Soak(int frames, const std::string& out) {
       // each one reports, and starts playback again once none is open. Runs
       // on the program's thread, inside the boxes' loops too.
       HWND lastBox = nullptr;
+      HWND goneBox = nullptr;  // the buddy list's "not found" box, until it closes
       double boxClosedAt = 0;
       toolkit::Timer user(app, "soakUser", 10, true);
       user.onTimer = [&] {
-        if (const HWND box = ProgramBox()) {
+        const HWND box = ProgramBox();
+        // A tick that finds the buddy list gone shows its box first and
+        // stops playback once the box is closed, so playback may still be
+        // on while that box is open. Once it is closed, it must be off.
+        if (goneBox && box != goneBox) {
+          check(!form.playbackTimer.Enabled() && form.startStopButton.Caption() == ui::kStartCaption,
+                "buddy list gone: still playing after its box was closed");
+          goneBox = nullptr;
+        }
+        if (box) {
           if (box != lastBox) {
             lastBox = box;
             const std::string title = TitleOf(box);
@@ -486,7 +496,7 @@ int Soak(int frames, const std::string& out) {
               check(!playing && caption == ui::kStoppedByFaultCaption, "no answer: playback state");
             } else if (title.empty()) {
               ++goneBoxes;  // the buddy list has gone
-              check(!playing, "buddy list gone: still playing");
+              goneBox = box;
             } else {
               ++otherBoxes;
               std::printf("# box: %s\n", title.c_str());
