@@ -36,10 +36,11 @@ results=$out/results.txt
 echo "== native: the program's own work per frame on the simulated desktop"
 build/bench-native-release/bench/animator-bench | tee "$out/native.txt"
 
-host=$root/build/bench-win/bench/win32/animator-bench-host.exe
+bench=$root/build/bench-win/bench/win32
+soak_host=$root/build/bench-win/tests/soak/animator-soak.exe
 export WINEPREFIX=$root/build/wineprefix-bench
 
-# run NAME ARGS...: the bench host under Wine, with the CPU time of this
+# run NAME PROGRAM ARGS...: a program under Wine, with the CPU time of this
 # prefix's wineserver over the same run.
 run() {
   local name=$1
@@ -53,7 +54,7 @@ run() {
   ws_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
   before=$( [ -n "$ws" ] && ws_ticks "$ws" || echo 0)
   start=$(date +%s.%N)
-  (cd "$out" && /usr/lib/wine/wine64 "$host" "$@") >"$out/$name.out" 2>"$out/$name.err" || status=$?
+  (cd "$out" && /usr/lib/wine/wine64 "$@") >"$out/$name.out" 2>"$out/$name.err" || status=$?
   end=$(date +%s.%N)
   after=$( [ -n "$ws" ] && ws_ticks "$ws" || echo 0)
   grep -v '^RESULT' "$out/$name.out" || true
@@ -70,23 +71,22 @@ bench_all() {
   # can be read beside each program's.
   /usr/lib/wine/wineserver -p
   /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
-  run latency latency "$frames" latency
-  run idle idle "$seconds" idle
-  run play10 play "$seconds" 10 play10
-  run play1 play "$seconds" 1 play1
+  run latency "$bench/animator-bench-latency.exe" "$frames" latency
+  run idle "$bench/animator-bench-idle.exe" "$seconds" idle
+  run play10 "$bench/animator-bench-play.exe" "$seconds" 10 play10
+  run play1 "$bench/animator-bench-play.exe" "$seconds" 1 play1
   # The same at speed 10 with the concealment tick at 100 ms instead of 1 ms:
   # what that tick costs.
-  run play10_conceal100 play "$seconds" 10 play10_conceal100 100
-  run floor floor
-  run soak soak "$soak" soak || echo "soak: FAILED (see $out/soak.out)"
+  run play10_conceal100 "$bench/animator-bench-play.exe" "$seconds" 10 play10_conceal100 100
+  run floor "$bench/animator-bench-floor.exe"
+  run soak "$soak_host" "$soak" soak || echo "soak: FAILED (see $out/soak.out)"
   /usr/lib/wine/wineserver -k || true
 }
 export -f run
-export out host results frames seconds soak
+export out bench soak_host results frames seconds soak
 scripts/with-desktop.sh bash -c "$(declare -f run bench_all); bench_all"
 
-for exe in src/app/win32/animator.exe sim/win32/animator-host.exe sim/win32/messenger-sim.exe \
-  bench/win32/animator-bench-host.exe; do
+for exe in src/app/win32/animator.exe sim/win32/animator-host.exe sim/win32/messenger-sim.exe; do
   echo "RESULT size.$(basename "$exe" .exe)_kb $(($(stat -c %s "build/bench-win/$exe") / 1024))" | tee -a "$results"
 done
 
