@@ -40,17 +40,16 @@ echo "== native: the program's own work per frame on the simulated desktop"
 native=$(built_program build/bench-native-release animator-bench)
 "$native" | tee "$out/native.txt"
 
-host=$(built_program "$win" animator-bench-host)
 export WINEPREFIX=$root/build/wineprefix-bench
 
-# run NAME ARGS...: the bench host under Wine, with the CPU time of this
-# prefix's wineserver over the same run. A run that fails says so and the
-# others go on.
+# run NAME PROGRAM ARGS...: a program under Wine (its target name, found in
+# the build), with the CPU time of this prefix's wineserver over the same
+# run. A run that fails says so and the others go on.
 run() {
   local name=$1
   shift
   echo "== $name: $*"
-  local ws before after start end status=0
+  local ws before after start end program status=0
   ws=
   for pid in $(pgrep -x wineserver64 || true); do
     if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then ws=$pid; fi
@@ -58,7 +57,9 @@ run() {
   ws_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
   before=$( [ -n "$ws" ] && ws_ticks "$ws" || echo 0)
   start=$(date +%s.%N)
-  (cd "$out" && "$WINE64" "$host" "$@") >"$out/$name.out" 2>"$out/$name.err" || status=$?
+  program=$(built_program "$win" "$1")
+  shift
+  (cd "$out" && "$WINE64" "$program" "$@") >"$out/$name.out" 2>"$out/$name.err" || status=$?
   end=$(date +%s.%N)
   after=$( [ -n "$ws" ] && ws_ticks "$ws" || echo 0)
   grep -v '^RESULT' "$out/$name.out" || true
@@ -75,15 +76,15 @@ bench_all() {
   # can be read beside each program's.
   "$WINESERVER" -p || true
   "$WINE64" wineboot -i >/dev/null 2>&1 || true
-  run latency latency "$frames" latency
-  run idle idle "$seconds" idle
-  run play10 play "$seconds" 10 play10
-  run play1 play "$seconds" 1 play1
+  run latency animator-bench-latency "$frames" latency
+  run idle animator-bench-idle "$seconds" idle
+  run play10 animator-bench-play "$seconds" 10 play10
+  run play1 animator-bench-play "$seconds" 1 play1
   # The same at speed 10 with the concealment tick at 100 ms instead of 1 ms:
   # what that tick costs.
-  run play10_conceal100 play "$seconds" 10 play10_conceal100 100
-  run floor floor
-  run soak soak "$soak" soak
+  run play10_conceal100 animator-bench-play "$seconds" 10 play10_conceal100 100
+  run floor animator-bench-floor
+  run soak animator-soak "$soak" soak
   "$WINESERVER" -k || true
 }
 desktop_start
@@ -91,7 +92,7 @@ trap desktop_stop EXIT
 bench_all
 desktop_stop
 
-for target in animator animator-host messenger-sim animator-bench-host; do
+for target in animator animator-host messenger-sim; do
   echo "RESULT size.${target}_kb $(($(stat -c %s "$(built_program "$win" "$target")") / 1024))" | tee -a "$results"
 done
 
