@@ -12,9 +12,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-
 bash scripts/windows-packages.sh
 bash scripts/ensure-packages.sh gnuplot-nox
+# shellcheck source-path=SCRIPTDIR source=lib/wine-desktop.sh
+source scripts/lib/wine-desktop.sh  # once Wine is there: it looks Wine up
 
 jobs=$(nproc)
 frames=${BENCH_FRAMES:-500}
@@ -24,28 +25,31 @@ out=$root/build/bench-out
 mkdir -p "$out"
 rm -f "$out"/*.txt "$out"/*.log "$out"/*.png "$out"/table.md
 
-cmake -S . -B build/bench-native-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DANIMATOR_TESTS=OFF >/dev/null
-cmake --build build/bench-native-release -j "$jobs" --target animator-bench
-cmake -S . -B build/bench-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
-cmake --build build/bench-win -j "$jobs"
+echo "==> building the native benchmark (preset bench-native)"
+cmake --preset bench-native >/dev/null
+cmake --build --preset bench-native -j "$jobs"
+echo "==> building the Windows program and the bench host (preset bench-windows)"
+cmake --preset bench-windows >/dev/null
+cmake --build --preset bench-windows -j "$jobs"
+win=$root/build/bench-win
 
 results=$out/results.txt
 : >"$results"
 
 echo "== native: the program's own work per frame on the simulated desktop"
-build/bench-native-release/bench/animator-bench | tee "$out/native.txt"
+native=$(built_program build/bench-native-release animator-bench)
+"$native" | tee "$out/native.txt"
 
-host=$root/build/bench-win/bench/win32/animator-bench-host.exe
 export WINEPREFIX=$root/build/wineprefix-bench
 
-# run NAME ARGS...: the bench host under Wine, with the CPU time of this
-# prefix's wineserver over the same run.
+# run NAME PROGRAM ARGS...: a program under Wine (its target name, found in
+# the build), with the CPU time of this prefix's wineserver over the same
+# run. A run that fails says so and the others go on.
 run() {
   local name=$1
   shift
   echo "== $name: $*"
-  local ws before after start end status=0
+  local ws before after start end program status=0
   ws=
   for pid in $(pgrep -x wineserver64 || true); do
     if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then ws=$pid; fi
@@ -53,41 +57,43 @@ run() {
   ws_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
   before=$( [ -n "$ws" ] && ws_ticks "$ws" || echo 0)
   start=$(date +%s.%N)
-  (cd "$out" && /usr/lib/wine/wine64 "$host" "$@") >"$out/$name.out" 2>"$out/$name.err" || status=$?
+  program=$(built_program "$win" "$1")
+  shift
+  (cd "$out" && "$WINE64" "$program" "$@") >"$out/$name.out" 2>"$out/$name.err" || status=$?
   end=$(date +%s.%N)
   after=$( [ -n "$ws" ] && ws_ticks "$ws" || echo 0)
   grep -v '^RESULT' "$out/$name.out" || true
-  grep '^RESULT' "$out/$name.out" | tee -a "$results"
+  { grep '^RESULT' "$out/$name.out" || true; } | tee -a "$results"
   if [ -n "$ws" ]; then
     awk -v b="$before" -v a="$after" -v s="$start" -v e="$end" -v hz="$(getconf CLK_TCK)" -v n="$name" \
       'BEGIN { printf "RESULT %s.wineserver_cpu_pct %.3f\n", n, 100 * (a - b) / hz / (e - s) }' | tee -a "$results"
   fi
-  return $status
+  if [ "$status" -ne 0 ]; then echo "$name: FAILED with status $status (see $out/$name.out and $name.err)"; fi
 }
 
 bench_all() {
   # A wineserver of our own that stays for the whole run, so its CPU time
   # can be read beside each program's.
-  /usr/lib/wine/wineserver -p
-  /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
-  run latency latency "$frames" latency
-  run idle idle "$seconds" idle
-  run play10 play "$seconds" 10 play10
-  run play1 play "$seconds" 1 play1
+  "$WINESERVER" -p || true
+  "$WINE64" wineboot -i >/dev/null 2>&1 || true
+  run latency animator-bench-latency "$frames" latency
+  run idle animator-bench-idle "$seconds" idle
+  run play10 animator-bench-play "$seconds" 10 play10
+  run play1 animator-bench-play "$seconds" 1 play1
   # The same at speed 10 with the concealment tick at 100 ms instead of 1 ms:
   # what that tick costs.
-  run play10_conceal100 play "$seconds" 10 play10_conceal100 100
-  run floor floor
-  run soak soak "$soak" soak || echo "soak: FAILED (see $out/soak.out)"
-  /usr/lib/wine/wineserver -k || true
+  run play10_conceal100 animator-bench-play "$seconds" 10 play10_conceal100 100
+  run floor animator-bench-floor
+  run soak animator-soak "$soak" soak
+  "$WINESERVER" -k || true
 }
-export -f run
-export out host results frames seconds soak
-scripts/with-desktop.sh bash -c "$(declare -f run bench_all); bench_all"
+desktop_start
+trap desktop_stop EXIT
+bench_all
+desktop_stop
 
-for exe in src/app/win32/animator.exe src/app/win32/animator-host.exe sim/win32/messenger-sim.exe \
-  bench/win32/animator-bench-host.exe; do
-  echo "RESULT size.$(basename "$exe" .exe)_kb $(($(stat -c %s "build/bench-win/$exe") / 1024))" | tee -a "$results"
+for target in animator animator-host messenger-sim; do
+  echo "RESULT size.${target}_kb $(($(stat -c %s "$(built_program "$win" "$target")") / 1024))" | tee -a "$results"
 done
 
 # The table: one row per figure.

@@ -4,9 +4,13 @@
 # headless toolkit, printing what others see after every frame.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source-path=SCRIPTDIR source=lib/wine-desktop.sh
+source scripts/lib/wine-desktop.sh
 
 bash scripts/ensure-packages.sh cmake ninja-build g++
 
-cmake -S . -B build/demo -G Ninja -DCMAKE_BUILD_TYPE=Release -DANIMATOR_TESTS=OFF >/dev/null
-cmake --build build/demo -j "$(nproc)" --target sim-demo
-./build/demo/sim/sim-demo
+echo "==> building the walk-through (preset console-demo)"
+cmake --preset console-demo >/dev/null
+cmake --build --preset console-demo -j "$(nproc)"
+demo=$(built_program build/demo sim-demo)
+"$demo"

@@ -2,7 +2,7 @@
 # Records the demo on the current X desktop: demo-record.sh HOST_EXE OUT_FOLDER.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=../tests/e2e/e2e_lib.sh
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/e2e_lib.sh
 source "$root/tests/e2e/e2e_lib.sh"
 host=$1 out=$2
 E2E_OUT=$out/run e2e_begin demo "$host"
@@ -13,12 +13,15 @@ speed_down          # speed 7: 400 ms a frame, easy to follow
 click_start_stop
 sleep 1
 
-# The part of the screen that holds the animator and the messenger.
-buddy=$(xdotool search --onlyvisible --name "Buddy List" | head -1)
+# The part of the screen that holds the animator and the messenger, as
+# their windows are placed now.
+eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
+left=$X top=$Y right=$((X + WIDTH)) bottom=$((Y + HEIGHT))
+buddy=$(xdotool search --all --onlyvisible --pid "$HOST_PID" --name "Buddy List" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$buddy")"
-left=$((X < MAIN_X ? X : MAIN_X)) top=$((Y < MAIN_Y ? Y : MAIN_Y))
-right=$((X + WIDTH > MAIN_X + 307 ? X + WIDTH : MAIN_X + 307))
-bottom=$((Y + HEIGHT > MAIN_Y + 227 ? Y + HEIGHT : MAIN_Y + 227))
+left=$((X < left ? X : left)) top=$((Y < top ? Y : top))
+right=$((X + WIDTH > right ? X + WIDTH : right))
+bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
 crop="$((right - left + 8))x$((bottom - top + 8))+$((left - 4))+$((top - 4))"
 
 frames=$WORK/frames

@@ -3,31 +3,33 @@
 # missing, builds the Windows program and runs it under Wine beside the
 # project's messenger simulator.
 #   - With $DISPLAY set, on that display: play with it by hand; the demo
-#     ends when the program does.
+#     ends when the program does. Its program folder is demo-out/by-hand.
 #   - Otherwise on a private X desktop: it starts the program, chooses an
 #     animation, plays it for a few seconds, and writes a screenshot and an
-#     animated GIF into a folder whose path it prints.
+#     animated GIF into demo-out/ (or $DEMO_OUT), whose path it prints.
+# demo-out/ is the demo's own folder, not a build tree: CMake never writes
+# there, and deleting it loses nothing but the demo's results.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
-
 bash scripts/windows-packages.sh
-cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
-cmake --build build/windows -j "$(nproc)" --target animator animator-host
-host=$root/build/windows/src/app/win32/animator-host.exe
+# shellcheck source-path=SCRIPTDIR source=lib/wine-desktop.sh
+source scripts/lib/wine-desktop.sh  # once Wine is there: it looks Wine up
+echo "==> building the Windows program (preset windows, targets animator and animator-host)"
+cmake --preset windows >/dev/null
+cmake --build --preset demo -j "$(nproc)"
+host=$(built_program "$ANIMATOR_ROOT/build/windows" animator-host)
+out=${DEMO_OUT:-$ANIMATOR_ROOT/demo-out}
 
 if [ -n "${DISPLAY:-}" ]; then
-  folder=$root/build/demo-by-hand
+  folder=$out/by-hand
   mkdir -p "$folder"
-  cp "$host" "$folder/"
-  export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix}
-  export WINEDEBUG=${WINEDEBUG:--all}
+  cp "$host" "$folder/animator-host.exe"
+  wine_env
   echo "Running on $DISPLAY: the animator beside a simulated messenger signed on as \"Blue Fox\"."
   echo "Leave through the animator's Exit. Program folder: $folder"
-  cd "$folder" && exec /usr/lib/wine/wine64 animator-host.exe --screen-name "Blue Fox"
+  cd "$folder" && exec "$WINE64" animator-host.exe --screen-name "Blue Fox"
 fi
 
-out=${DEMO_OUT:-$root/build/demo}
 mkdir -p "$out"
 scripts/with-desktop.sh bash scripts/demo-record.sh "$host" "$out"
 echo "The demo's screenshot and GIF: $out/demo.png and $out/demo.gif"

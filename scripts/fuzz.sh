@@ -1,27 +1,30 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang into build/fuzz and runs
-# each for the given seconds (default 10) on a fresh copy of its seed corpus
-# in fuzz/corpus/<target>/. Exits non-zero when any target finds a crash, a
-# sanitizer report or a broken property; the input that did it is kept in
-# build/fuzz/findings/<target>/, and `build/fuzz/fuzz/<target> <file>` runs it
-# again.
+# Builds the libFuzzer targets of fuzz/ with clang into build/fuzz (preset
+# fuzz) and runs each for the given seconds (default 10) on a fresh copy of
+# its seed corpus in fuzz/corpus/<target>/. Exits non-zero when any target
+# finds a crash, a sanitizer report or a broken property; the input that did
+# it is kept in build/fuzz/findings/<target>/, and the command it prints runs
+# it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source-path=SCRIPTDIR source=lib/wine-desktop.sh
+source scripts/lib/wine-desktop.sh
 
 seconds=${1:-10}
 targets=(custom_animation_file_fuzz editor_lines_fuzz screen_name_reader_fuzz frame_generators_fuzz)
 
 bash scripts/ensure-packages.sh clang libclang-rt-14-dev cmake ninja-build
 
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DANIMATOR_SANITIZE=ON -DANIMATOR_TESTS=OFF -DANIMATOR_FUZZ=ON >/dev/null
-cmake --build build/fuzz --target animator-fuzz -j "$(nproc)"
+echo "==> building the fuzz targets (preset fuzz)"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
 
 run=build/fuzz/run
 rm -rf "$run"
 mkdir -p "$run/tmp"
 failed=()
 for target in "${targets[@]}"; do
+  program=$(built_program build/fuzz "$target")
   corpus=$run/$target/corpus
   findings=build/fuzz/findings/$target
   rm -rf "$findings"
@@ -30,12 +33,12 @@ for target in "${targets[@]}"; do
   log=$run/$target/log.txt
   start=$SECONDS
   # The editor target's program folders go under build/fuzz, not /tmp.
-  if TMPDIR=$PWD/$run/tmp build/fuzz/fuzz/"$target" "$corpus" -max_total_time="$seconds" -max_len=4096 \
+  if TMPDIR=$PWD/$run/tmp "$program" "$corpus" -max_total_time="$seconds" -max_len=4096 \
       -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz: $target: ${runs:-?} runs in $((SECONDS - start)) s, nothing found"
   else
-    echo "fuzz: $target: FOUND A FAULT after $((SECONDS - start)) s (input in $findings/):"
+    echo "fuzz: $target: FOUND A FAULT after $((SECONDS - start)) s (input in $findings/; again: $program <input>):"
     grep -E '^(====|==[0-9]+==ERROR|SUMMARY|ALARM|.*runtime error|.*Test unit written)|^  (actual|expected)|^    [^#]' \
       "$log" | head -40 || tail -40 "$log"
     failed+=("$target")

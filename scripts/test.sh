@@ -3,30 +3,54 @@
 # missing, builds natively with AddressSanitizer and UndefinedBehaviorSanitizer
 # and runs the test suite, then cross-builds the Windows program (64-bit and
 # 32-bit) and runs its checks and the end-to-end cases under Wine on a
-# private X desktop.
+# private X desktop, and fuzzes each libFuzzer target briefly.
+#
+#   bash scripts/test.sh [NATIVE CTEST ARGS...] [--windows WINDOWS CTEST ARGS...]
+#
+# Arguments are extra ctest arguments. Those before --windows go to the
+# native run only (its areas: -L automation, -L animation, -L ui); those
+# after it to both Windows runs (64-bit: checks and e2e.* cases; 32-bit:
+# checks). For example: bash scripts/test.sh -L ui --windows -R '^e2e\.exit'
+# Every step is built and run either way; the arguments only choose tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/ensure-packages.sh libgtest-dev
-bash scripts/windows-packages.sh
+native_args=() windows_args=()
+while (($#)); do
+  if [ "$1" = --windows ]; then
+    shift
+    windows_args=("$@")
+    break
+  fi
+  native_args+=("$1")
+  shift
+done
 
+# step COMMAND...: says what runs next, then runs it.
+step() {
+  echo "==> $*"
+  "$@"
+}
+
+step bash scripts/ensure-packages.sh libgtest-dev
+step bash scripts/windows-packages.sh
 jobs=$(nproc)
 
-cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug -DANIMATOR_SANITIZE=ON
-cmake --build build/native -j "$jobs"
-ctest --test-dir build/native --output-on-failure -j "$jobs" "$@"
+step cmake --preset native
+step cmake --build --preset native -j "$jobs"
+step ctest --preset native -j "$jobs" "${native_args[@]}"
 
-cmake -S . -B build/windows-i686 -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
-cmake --build build/windows-i686 -j "$jobs"
-cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DANIMATOR_OTHER_ARCH_BUILD="$PWD/build/windows-i686"
-cmake --build build/windows -j "$jobs"
+step cmake --preset windows-i686
+step cmake --build --preset windows-i686 -j "$jobs"
+step cmake --preset windows
+step cmake --build --preset windows -j "$jobs"
 # The release archive holds both programs, standing alone, and the samples.
-(cd build/windows && cpack >/dev/null)
-bash scripts/check-release.sh build/windows/screen-name-animator-1.0.0-windows.zip
+step cpack --config build/windows/CPackConfig.cmake -B build/windows
+step bash scripts/check-release.sh build/windows/screen-name-animator-1.0.0-windows.zip
 # The 64-bit program runs every Windows check and end-to-end case; the
-# 32-bit one its checks of the Win32 layers.
-scripts/with-desktop.sh ctest --test-dir build/windows --output-on-failure "$@"
-WINEPREFIX=$PWD/build/wineprefix-i686 WINEARCH=win32 \
-  scripts/with-desktop.sh ctest --test-dir build/windows-i686 --output-on-failure -E '^e2e\.' "$@"
-bash scripts/fuzz.sh 10  # each libFuzzer target for 10 s on its seed corpus
+# 32-bit one, in a 32-bit prefix, its checks of the Win32 layers.
+step scripts/with-desktop.sh ctest --preset windows "${windows_args[@]}"
+step env WINEPREFIX="$PWD/build/wineprefix-i686" WINEARCH=win32 \
+  scripts/with-desktop.sh ctest --preset windows-i686 "${windows_args[@]}"
+
+step bash scripts/fuzz.sh 10  # each libFuzzer target for 10 s on its seed corpus

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "automation/messenger_windows.h"
+#include "sim/common/format_rule.h"
 #include "text/ansi_text.h"
 
 namespace sim {
@@ -13,10 +14,6 @@ constexpr std::string_view kInformationText = "Your screen name format has been 
 constexpr std::string_view kErrorText = "The screen name you entered does not match the one you are signed on with.";
 
 }  // namespace
-
-bool SimMessenger::Accepts(std::string_view screenName, std::string_view form) {
-  return form.size() <= kMaxFormLength && text::Normalise(form) == text::Normalise(screenName);
-}
 
 void SimMessenger::Start(SimDesktop& desktop) {
   if (desktop_ && !quit_) return;
@@ -197,7 +194,7 @@ void SimMessenger::Answer(const std::string& form) {
   if (script_.quitAt == QuitMoment::OnAnswerShown) return Quit();
   switch (script_.answer) {
     case AnswerRule::ByName:
-      if (!Accepts(screenName_, form)) return ShowBox(false);
+      if (!messenger_rule::Accepts(screenName_, form)) return ShowBox(false);
       break;
     case AnswerRule::AlwaysAccept:
       break;

@@ -17,7 +17,6 @@
 namespace sim {
 
 inline constexpr std::string_view kBuddyListTitleSuffix = "'s Buddy List Window";
-inline constexpr std::size_t kMaxFormLength = 16;
 
 class SimMessenger final : public SimProcess {
  public:
@@ -37,9 +36,6 @@ class SimMessenger final : public SimProcess {
   void Hang();
   // Shows a "Status" box, as the messenger does now and then on its own.
   wsys::Hwnd ShowStatusBox();
-
-  // The messenger's rule for a submitted form.
-  static bool Accepts(std::string_view screenName, std::string_view form);
 
   // --- observation ---
   wsys::ProcessId Process() const { return process_; }

@@ -3,6 +3,9 @@
 namespace messenger_sim {
 namespace {
 
+using wsys::ControlClass;
+using wsys::DialogTemplate;
+
 struct BoxText {
   const char* title;
   const char* logName;

@@ -1,18 +1,10 @@
 // How the messenger answers a submitted display form.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace messenger_sim {
-
-// The longest display form the messenger takes, spaces included.
-inline constexpr std::size_t kMaxDisplayFormLength = 16;
-
-// The messenger's own rule: the same name once lower-cased and without
-// spaces, and not too long.
-bool FollowsNameRule(std::string_view screenName, std::string_view form);
 
 class AnswerPolicy {
  public:

@@ -1,9 +1,12 @@
 #include "sim/win32/format_dialog.h"
 
-#include <vector>
+#include "platform/win32/window_text.h"
 
 namespace messenger_sim {
 namespace {
+
+using wsys::ControlClass;
+using wsys::DialogTemplate;
 
 constexpr WORD kNameFieldId = 100;
 constexpr WORD kNoId = 0xFFFF;
@@ -41,11 +44,7 @@ void FormatDialog::OnCommand(WORD id, WORD code) {
 }
 
 std::string FormatDialog::FieldText() const {
-  const HWND field = GetDlgItem(Handle(), kNameFieldId);
-  const int length = GetWindowTextLengthA(field);
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-  const int copied = GetWindowTextA(field, buffer.data(), length + 1);
-  return std::string(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return wsys::WindowText(GetDlgItem(Handle(), kNameFieldId));
 }
 
 }  // namespace messenger_sim

@@ -24,7 +24,7 @@ bool ModelessDialog::ShowIfWaiting() {
   return true;
 }
 
-bool ModelessDialog::Create(const DialogTemplate& dialog, HWND owner) {
+bool ModelessDialog::Create(const wsys::DialogTemplate& dialog, HWND owner) {
   CreateDialogIndirectParamA(GetModuleHandleA(nullptr), dialog.Get(), owner, &ModelessDialog::Procedure,
                              reinterpret_cast<LPARAM>(this));
   waitingToShow_ = window_ != nullptr;

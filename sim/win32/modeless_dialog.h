@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "sim/win32/dialog_template.h"
+#include "platform/win32/dialog_template.h"
 #include "sim/win32/sim_log.h"
 #include "sim/win32/visibility_watch.h"
 
@@ -31,7 +31,7 @@ class ModelessDialog {
 
  protected:
   // False when the window could not be made.
-  bool Create(const DialogTemplate& dialog, HWND owner);
+  bool Create(const wsys::DialogTemplate& dialog, HWND owner);
 
   virtual void OnInit() {}
   virtual void OnCommand(WORD id, WORD code) = 0;

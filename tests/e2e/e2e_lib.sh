@@ -1,3 +1,4 @@
+# shellcheck shell=bash source-path=SCRIPTDIR
 # What the end-to-end cases share: a program folder of their own with the
 # host in it, the host started under Wine beside the messenger simulator,
 # clicks and typing as a person would (xdotool), bounded waits on the
@@ -8,13 +9,11 @@
 
 set -euo pipefail
 
-E2E_WINE=${E2E_WINE:-/usr/lib/wine/wine64}
+# shellcheck source=../../scripts/lib/wine-desktop.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine-desktop.sh"
+E2E_WINE=${E2E_WINE:-$WINE64}
 
-# Screen places of the three windows (they open at their designed places)
-# and of their controls, in pixels: window place + control place.
-MAIN_X=101 MAIN_Y=38
-FORMAT_X=10 FORMAT_Y=341
-EDITOR_X=304 EDITOR_Y=326
+MAIN_TITLE="Vornel Screen Name Animator"
 BODY=35  # title strip height: body controls sit below it
 
 # e2e_begin CASE HOST_EXE: a fresh folder for the case, with the host in it
@@ -29,6 +28,9 @@ e2e_begin() {
   SIM_LOG=$WORK/sim.log
   SHOTS=0
   HOST_PID=
+  MAIN_WINDOW=
+  FORMAT_WINDOW=
+  EDITOR_WINDOW=
   trap e2e_end EXIT
 }
 
@@ -52,7 +54,8 @@ fail() {
 start_host() {
   (cd "$WORK" && exec "$E2E_WINE" animator-host.exe --log sim.log "$@" >"$WORK/host.out" 2>&1) &
   HOST_PID=$!
-  wait_for_window "Vornel Screen Name Animator" 30 || fail "the main window did not appear"
+  wait_for_window "$MAIN_TITLE" 30 || fail "the main window did not appear"
+  find_main_window
   sleep 0.5
 }
 
@@ -94,16 +97,78 @@ click_at() {
   xdotool mousemove --sync "$1" "$2" click 1
   sleep 0.2
 }
-# Places inside a window's body, from the body's top-left corner.
-click_main() { click_at $((MAIN_X + $1)) $((MAIN_Y + BODY + $2)); }
-click_format() { click_at $((FORMAT_X + $1)) $((FORMAT_Y + BODY + $2)); }
-click_editor() { click_at $((EDITOR_X + $1)) $((EDITOR_Y + BODY + $2)); }
+
+# The windows are found on the screen, not at their designed places: they
+# can be dragged, so each click reads where its window is now.
+# find_main_window: MAIN_WINDOW, the X window of the program's main window,
+# looked up once it is on the screen: a look-up while the messenger's
+# dialogs come and go can fail (they vanish under xdotool's walk of the
+# window tree); reading one window's place cannot.
+find_main_window() {
+  local i
+  for ((i = 0; i < 50; i++)); do
+    MAIN_WINDOW=$(xdotool search --all --onlyvisible --pid "$HOST_PID" --name "^${MAIN_TITLE}\$" 2>/dev/null | head -1 || true)
+    [ -z "$MAIN_WINDOW" ] || return 0
+    sleep 0.1
+  done
+  fail "the main window is not on the screen"
+}
+
+# The format window and the editor have no title (the program names only
+# its main window), so each is known as the program's untitled window that
+# came on the screen when its button was pressed. Tooltips are untitled
+# too, but the window manager does not manage them (override-redirect).
+untitled_windows() {
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$HOST_PID" --name '^$' 2>/dev/null); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: no'; then echo "$id"; fi
+  done
+}
+# new_untitled_window BEFORE: the first untitled window not in BEFORE (the
+# output of untitled_windows), within 5 s.
+new_untitled_window() {
+  local i id
+  for ((i = 0; i < 50; i++)); do
+    for id in $(untitled_windows); do
+      grep -qx "$id" <<<"$1" || { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# click_in_body WINDOW X Y: a place inside a window's body, from the body's
+# top-left corner, wherever the window is now.
+click_in_body() {
+  [ -n "$1" ] || fail "clicking in a window that was not opened"
+  # shellcheck disable=SC2034  # all set by the eval
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  click_at $((X + $2)) $((Y + BODY + $3))
+}
+click_main() {
+  [ -n "$MAIN_WINDOW" ] || find_main_window
+  click_in_body "$MAIN_WINDOW" "$1" "$2"
+}
+click_format() { click_in_body "$FORMAT_WINDOW" "$1" "$2"; }
+click_editor() { click_in_body "$EDITOR_WINDOW" "$1" "$2"; }
 
 # The main window's label buttons and lists (centres of their places).
 click_start_stop() { click_main 219 158; }
-click_format_button() { click_main 169 158; }
-click_custom_animation() { click_main 82 158; }
 click_exit() { click_main 263 158; }
+# These two open a window and wait for it.
+click_format_button() {
+  local before
+  before=$(untitled_windows)
+  click_main 169 158
+  FORMAT_WINDOW=$(new_untitled_window "$before") || fail "the format window did not open"
+}
+click_custom_animation() {
+  local before
+  before=$(untitled_windows)
+  click_main 82 158
+  EDITOR_WINDOW=$(new_untitled_window "$before") || fail "the editor did not open"
+}
 # The speed slider's right arrow: one level faster.
 speed_up() { click_main 276 30; }
 speed_down() { click_main 188 30; }

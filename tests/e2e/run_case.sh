@@ -6,7 +6,7 @@
 # the screen.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=e2e_lib.sh
+# shellcheck source-path=SCRIPTDIR
 source "$here/e2e_lib.sh"
 
 # The mean gap in ms between the last N accepted frames.
@@ -168,20 +168,25 @@ case_exit_writes_the_shortcut() {
 
 case_window_dragged_by_its_strip() {
   start_host --screen-name "Ab Cd"
-  local id x0 y0 x1 y1
-  id=$(xdotool search --onlyvisible --name "^Vornel Screen Name Animator\$" | head -1)
-  eval "$(xdotool getwindowgeometry --shell "$id")"
+  local x0 y0 x1 y1
+  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
   x0=$X y0=$Y
-  xdotool mousemove --sync $((MAIN_X + 200)) $((MAIN_Y + 15)) mousedown 1
+  # Pressed on the title strip, away from its buttons, and dragged 100 px
+  # right and 80 down.
+  xdotool mousemove --sync $((x0 + 200)) $((y0 + 15)) mousedown 1
   sleep 0.3
-  xdotool mousemove --sync $((MAIN_X + 260)) $((MAIN_Y + 55))
+  xdotool mousemove --sync $((x0 + 260)) $((y0 + 55))
   sleep 0.2
-  xdotool mousemove --sync $((MAIN_X + 300)) $((MAIN_Y + 95)) mouseup 1
+  xdotool mousemove --sync $((x0 + 300)) $((y0 + 95)) mouseup 1
   sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$id")"
+  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
   x1=$X y1=$Y
   shot dragged
   [ $((x1 - x0)) -ge 80 ] && [ $((y1 - y0)) -ge 60 ] || fail "the window moved from $x0,$y0 to $x1,$y1"
+  # Its buttons went with it.
+  click_start_stop
+  wait_log ' accepted ' 1 15
+  click_start_stop
 }
 
 case_hung_messenger() {

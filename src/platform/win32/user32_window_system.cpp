@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/win32/window_text.h"
+
 namespace wsys {
 namespace {
 
@@ -27,38 +29,23 @@ constexpr UINT kControlTextTimeoutMs = 1000;
 
 bool IsControl(HWND window) { return (::GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD) != 0; }
 
-// A top-level window's title as the system keeps it, read without sending
-// the window a message: the messenger may hang on another thread of this
-// process (the test host), and a send to it would freeze the program's
-// watch. (Across processes, Windows answers GetWindowText the same way.)
-std::string StoredTitle(HWND window) {
-  std::vector<wchar_t> wide(256);
-  for (;;) {
-    const int copied = ::InternalGetWindowText(window, wide.data(), static_cast<int>(wide.size()));
-    if (copied <= 0) return {};
-    if (static_cast<std::size_t>(copied) + 1 < wide.size()) {
-      const int size = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, nullptr, 0, nullptr, nullptr);
-      std::string narrow(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-      ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, narrow.data(), size, nullptr, nullptr);
-      return narrow;
-    }
-    wide.resize(wide.size() * 2);
-  }
-}
-
 std::string ControlText(HWND window) {
   DWORD_PTR length = 0;
   if (!::SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kControlTextTimeoutMs, &length))
-    return StoredTitle(window);
+    return StoredWindowText(window);
   std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
   DWORD_PTR copied = 0;
   if (!::SendMessageTimeoutA(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
                              SMTO_ABORTIFHUNG, kControlTextTimeoutMs, &copied))
-    return StoredTitle(window);
+    return StoredWindowText(window);
   return std::string(buffer.data(), std::min<std::size_t>(static_cast<std::size_t>(copied), length));
 }
 
-std::string TextOf(HWND window) { return IsControl(window) ? ControlText(window) : StoredTitle(window); }
+// A top-level window's title is read as the system keeps it, without
+// sending the window a message: the messenger may hang on another thread of
+// this process (the test host), and a send to it would freeze the program's
+// watch. (Across processes, Windows answers GetWindowText the same way.)
+std::string TextOf(HWND window) { return IsControl(window) ? ControlText(window) : StoredWindowText(window); }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "toolkit/win32/edit_peer.h"
 
-#include <vector>
-
+#include "platform/win32/window_text.h"
 #include "toolkit/win32/form_window.h"
 
 namespace toolkit::win32 {
@@ -27,13 +26,7 @@ EditPeer::EditPeer(FormWindow& window, TextBox& box, int id)
   ::SendMessageA(child_, EM_SETLIMITTEXT, 0, 0);
 }
 
-std::string EditPeer::NativeText() const {
-  const int length = ::GetWindowTextLengthA(child_);
-  if (length <= 0) return {};
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-  const int copied = ::GetWindowTextA(child_, buffer.data(), length + 1);
-  return std::string(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
-}
+std::string EditPeer::NativeText() const { return wsys::WindowText(child_); }
 
 void EditPeer::ShowModelText() {
   if (NativeText() == box_.Text()) return;

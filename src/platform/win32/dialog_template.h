@@ -1,5 +1,5 @@
-// An in-memory dialog template (DLGTEMPLATE and its items), so the
-// simulator's dialogs need no resource file. Sizes are in dialog units.
+// An in-memory dialog template (DLGTEMPLATE and its items), so a dialog
+// needs no resource file. Sizes are in dialog units.
 #pragma once
 
 #include <windows.h>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace messenger_sim {
+namespace wsys {
 
 // The predefined control classes by their template ordinals.
 enum class ControlClass : WORD { Button = 0x0080, Edit = 0x0081, Static = 0x0082 };
@@ -19,7 +19,7 @@ struct DialogRect {
 class DialogTemplate {
  public:
   // `style` without WS_VISIBLE leaves the showing to the caller. The font is
-  // the dialog font, 8 points. Texts are ASCII.
+  // the dialog font, 8 points. Texts are in the ANSI code page.
   DialogTemplate(std::string_view title, DWORD style, DialogRect rect);
 
   // Controls are created, and ordered among the dialog's children, in the
@@ -37,4 +37,4 @@ class DialogTemplate {
   std::vector<WORD> words_;
 };
 
-}  // namespace messenger_sim
+}  // namespace wsys

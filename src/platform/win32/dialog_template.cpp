@@ -1,6 +1,8 @@
-#include "sim/win32/dialog_template.h"
+#include "platform/win32/dialog_template.h"
 
-namespace messenger_sim {
+#include <string>
+
+namespace wsys {
 namespace {
 
 // Where DLGTEMPLATE keeps its item count, in WORDs from the start.
@@ -42,8 +44,13 @@ void DialogTemplate::PutRect(DialogRect rect) {
   for (const short value : {rect.x, rect.y, rect.cx, rect.cy}) words_.push_back(static_cast<WORD>(value));
 }
 
+// The template holds UTF-16; the texts given are 8-bit.
 void DialogTemplate::PutText(std::string_view text) {
-  for (const char c : text) words_.push_back(static_cast<unsigned char>(c));
+  const int length = static_cast<int>(text.size());
+  const int size = length > 0 ? ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0) : 0;
+  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+  if (size > 0) ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), size);
+  for (const wchar_t c : wide) words_.push_back(static_cast<WORD>(c));
   words_.push_back(0);
 }
 
@@ -53,4 +60,4 @@ void DialogTemplate::AlignToDword() {
   if (words_.size() % 2 != 0) words_.push_back(0);
 }
 
-}  // namespace messenger_sim
+}  // namespace wsys

@@ -1,0 +1,2 @@
+#pragma once
+#include "sim/win32/messenger_sim.h"
