@@ -29,4 +29,7 @@ for arch in x86_64 i686; do
     esac
   done
 done
+# Both programs load on Windows XP: nothing imported that came later.
+bash "$(dirname "$0")/check-imports.sh" "$work/$top/x86_64/animator.exe" "$work/$top/i686/animator.exe" >/dev/null ||
+  fail "a program imports what Windows XP lacks (see above)"
 echo "release archive ok: $zip ($(du -k "$zip" | cut -f1) KB)"

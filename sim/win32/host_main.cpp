@@ -36,8 +36,8 @@ std::string_view Arguments(std::string_view line) {
 
 void WaitForSignOn(wsys::WindowSystem& windows) {
   const automation::MessengerWindows messenger(windows);
-  const ULONGLONG start = ::GetTickCount64();
-  while (!messenger.BuddyList() && ::GetTickCount64() - start < kSignOnWaitMs) ::Sleep(kSignOnPollMs);
+  const DWORD start = ::GetTickCount();
+  while (!messenger.BuddyList() && ::GetTickCount() - start < kSignOnWaitMs) ::Sleep(kSignOnPollMs);
 }
 
 }  // namespace

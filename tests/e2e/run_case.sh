@@ -203,7 +203,25 @@ case_hung_messenger() {
   HOST_PID=
 }
 
-[ $# -eq 2 ] || { echo "usage: $0 CASE HOST_EXE" >&2; exit 2; }
+# The release program itself, not the host: alone on the desktop, with no
+# messenger. It loads and starts (what Windows XP would refuse is checked
+# from its imports; this shows the program that passes that check runs), it
+# says the messenger is not signed on, and its Exit works.
+case_release_program_alone() {
+  (cd "$WORK" && exec "$E2E_WINE" animator-host.exe >"$WORK/host.out" 2>&1) &
+  HOST_PID=$!
+  sleep 3
+  shot not-signed-on-box
+  key Return  # closes "The aim window was not detected..."
+  wait_for_window "$MAIN_TITLE" 10 || fail "no main window after the box"
+  find_main_window
+  click_exit
+  wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "the program did not end"
+  HOST_PID=
+  [ -s "$WORK/vornel-site.url" ] || fail "Exit wrote no shortcut"
+}
+
+[ $# -eq 2 ] || { echo "usage: $0 CASE HOST_EXE (the release case: the release program instead)" >&2; exit 2; }
 e2e_begin "$1" "$2"
 "case_$1"
 echo "$1: passed"

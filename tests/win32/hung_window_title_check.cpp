@@ -36,18 +36,18 @@ int main() {
 
   wsys::User32WindowSystem user32;
   const auto handle = reinterpret_cast<wsys::Hwnd>(window);
-  const ULONGLONG start = GetTickCount64();
+  const DWORD start = GetTickCount();
   const int length = user32.GetWindowTextLengthA(handle);
   const std::string title = user32.GetWindowTextA(handle, length + 1);
-  const ULONGLONG took = GetTickCount64() - start;
+  const DWORD took = GetTickCount() - start;
   Check(title == "Ab Cd's Buddy List Window", "title of a hung thread's window read: \"" + title + "\"");
   Check(took < 100, "without waiting for the thread (" + std::to_string(took) + " ms)");
   Check(user32.GetWindowTextA(handle, 6) == "Ab Cd", "cut to the capacity");
 
   // A control's text is asked of the control, but not waited on for long.
-  const ULONGLONG fieldStart = GetTickCount64();
+  const DWORD fieldStart = GetTickCount();
   user32.GetWindowTextA(reinterpret_cast<wsys::Hwnd>(field), 32);
-  Check(GetTickCount64() - fieldStart < 3000, "a hung control's text is given up on within the bound");
+  Check(GetTickCount() - fieldStart < 3000, "a hung control's text is given up on within the bound");
 
   SetEvent(release);
   hung.join();

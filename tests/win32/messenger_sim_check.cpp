@@ -70,10 +70,10 @@ bool Check(bool ok, const std::string& what) {
 }
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
-  const ULONGLONG start = GetTickCount64();
+  const DWORD start = GetTickCount();
   for (;;) {
     if (done()) return true;
-    if (GetTickCount64() - start >= static_cast<ULONGLONG>(timeoutMs)) return false;
+    if (GetTickCount() - start >= static_cast<DWORD>(timeoutMs)) return false;
     Sleep(5);
   }
 }

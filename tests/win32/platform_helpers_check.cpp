@@ -104,8 +104,8 @@ void WindowTexts() {
     fromOtherThread = wsys::WindowText(field);
     read = true;
   });
-  const ULONGLONG start = GetTickCount64();
-  while (!read && GetTickCount64() - start < 5000) {
+  const DWORD start = GetTickCount();
+  while (!read && GetTickCount() - start < 5000) {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
     Sleep(1);

@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
+#include "platform/win32/tick_count.h"
+
 namespace toolkit::win32 {
 
-std::int64_t MonotonicMs() { return static_cast<std::int64_t>(::GetTickCount64()); }
+std::int64_t MonotonicMs() { return static_cast<std::int64_t>(wsys::TickCount64()); }
 
 bool DispatchPendingMessages() {
   MSG message;
