@@ -10,6 +10,9 @@ std::filesystem::path CustomAnimationPath(const toolkit::Application& app, std::
 }
 
 std::optional<std::vector<std::string>> ReadCustomAnimation(const toolkit::Application& app, std::string_view name) {
+  // A name from the file list is held to the rule of a typed one: a name
+  // that would leave the folder or open a device is not read.
+  if (animation::CheckCustomAnimationName(name) != animation::NameFault::None) return std::nullopt;
   const std::optional<std::string> bytes = platform::ReadFileBytes(CustomAnimationPath(app, name));
   if (!bytes) return std::nullopt;
   return animation::DecodeCustomAnimation(*bytes);

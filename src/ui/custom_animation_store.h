@@ -14,7 +14,8 @@ namespace ui {
 
 std::filesystem::path CustomAnimationPath(const toolkit::Application& app, std::string_view name);
 
-// The frames of the named animation; nullopt when its file cannot be read.
+// The frames of the named animation; nullopt when its file cannot be read
+// or the name is not one Save would take.
 std::optional<std::vector<std::string>> ReadCustomAnimation(const toolkit::Application& app, std::string_view name);
 
 // Replaces the named animation's file in one step; false, with the old file
