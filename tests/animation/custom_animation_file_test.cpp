@@ -1,7 +1,9 @@
 #include "animation/custom_animation_file.h"
 #include "platform/file_io.h"
+#include "platform/temporary_files.h"
 #include "ui/main/frames_list.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,31 @@ TEST_F(WriteFileReplacingTest, FailureLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_FALSE(platform::WriteFileReplacing(folder.Path() / "wave.faf" / "x.faf", "new\r\n"));
   EXPECT_EQ(folder.Read("wave.faf"), "old\r\n");
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dir.faf", "wave.faf"}));
+}
+
+// A save killed between writing its temporary file and moving it leaves
+// the file behind; the next save in that folder removes it, and only files
+// of exactly that form.
+TEST_F(WriteFileReplacingTest, RemovesWhatAKilledSaveLeftAndNothingElse) {
+  for (const char* name : {"~save-1.tmp", "~save-18446744073709551615.tmp"}) folder.Write(name, "part");
+  const std::vector<std::string> others = {"~save-.tmp",   "~save-12a.tmp", "~save--1.tmp", "~save-1.tmp.faf",
+                                           "x~save-1.tmp", "~save-1.tmpx",  "~SAVE-1.TMP",  "notes.tmp"};
+  for (const std::string& name : others) folder.Write(name, "keep");
+  ASSERT_TRUE(fs::create_directory(folder.Path() / "~save-2.tmp"));
+  ASSERT_TRUE(fs::create_directory(folder.Path() / "sub"));
+  std::ofstream(folder.Path() / "sub" / "~save-3.tmp") << "keep";
+  folder.Write("linked.txt", "keep");
+  fs::create_symlink(folder.Path() / "linked.txt", folder.Path() / "~save-4.tmp");
+
+  ASSERT_TRUE(platform::WriteFileReplacing(Target(), "abcd\r\n"));
+  std::vector<std::string> expected = others;
+  for (const char* name : {"~save-2.tmp", "sub", "linked.txt", "~save-4.tmp", "wave.faf"}) expected.push_back(name);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Names(), expected);
+  EXPECT_TRUE(fs::exists(folder.Path() / "sub" / "~save-3.tmp"));
+  EXPECT_EQ(folder.Read("linked.txt"), "keep");
+  // What a save writes is of the form removed.
+  EXPECT_TRUE(platform::IsTemporaryFileName(platform::NewTemporaryFileName()));
 }
 
 TEST_F(AnimationTest, LoadReplacesTheFramesWithoutPumpingOrSelecting) {

@@ -8,7 +8,8 @@
 //   copies itself there and runs the copy, which lists, loads, saves and
 //   writes the Exit shortcut in its own folder;
 // - listed names that 8-bit text cannot hold exactly are left out, and a
-//   listed name that Save would refuse is not read.
+//   listed name that Save would refuse is not read;
+// - a save removes what a killed save left, and nothing else.
 #include <windows.h>
 
 #include <cstdio>
@@ -108,6 +109,29 @@ void AccentedNames(const fs::path& folder) {
   Check(mainForm.framesList.ListCount() == 2 && mainForm.framesList.List(1) == "AB", "its frames load back");
   Check(backend.MessageBoxes().empty(), "no message box");
   ::DeleteFileW(ui::CustomAnimationPath(app, name).c_str());
+}
+
+// A save removes the temporary files a killed save left, and nothing else:
+// not a folder of that form, not another name, and not the temporary file
+// another instance is writing at that moment.
+void LeftoversOfAKilledSave(const fs::path& root) {
+  const fs::path folder = root / L"leftovers";
+  ::CreateDirectoryW(folder.c_str(), nullptr);
+  WriteWide(folder / L"~save-123.tmp", "part");
+  WriteWide(folder / L"~save-1x.tmp", "keep");
+  ::CreateDirectoryW((folder / L"~save-77.tmp").c_str(), nullptr);
+  const HANDLE beingWritten = ::CreateFileW((folder / L"~save-999.tmp").c_str(), GENERIC_WRITE, 0, nullptr,
+                                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  Check(platform::WriteFileReplacing(folder / L"wave.faf", "ab\r\n"), "saved beside the leftovers");
+  ::CloseHandle(beingWritten);
+  const std::vector<std::wstring> names = Names(folder);
+  Check(!Has(names, L"~save-123.tmp"), "the leftover is removed");
+  Check(Has(names, L"~save-1x.tmp") && Has(names, L"~save-77.tmp") && Has(names, L"~save-999.tmp") &&
+            names.size() == 4,
+        "another name, a folder and a file being written are kept");
+  for (const std::wstring& name : names) ::DeleteFileW((folder / name).c_str());
+  ::RemoveDirectoryW((folder / L"~save-77.tmp").c_str());
+  ::RemoveDirectoryW(folder.c_str());
 }
 
 // The copy's part, in the folder it runs from, as the program would.
@@ -226,6 +250,7 @@ int main(int argc, char** argv) {
   ::CreateDirectoryW(root.c_str(), nullptr);
   try {
     AccentedNames(root);
+    LeftoversOfAKilledSave(root);
 
     // One folder up from the program folder: what "..\secret" would read.
     WriteWide(root / L"secret.faf", "secret\r\n");
