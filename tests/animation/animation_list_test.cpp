@@ -212,7 +212,7 @@ TEST_F(AnimationListTest, FileRemovedAfterListingIsReportedAndSelectsNothing) {
 // open a device, or a file one folder up ("..\secret" is what a fullwidth
 // backslash becomes in 8-bit text), or a file other than its name says.
 TEST_F(AnimationListTest, ListedNameThatSaveRefusesIsNotRead) {
-  const std::vector<std::string> names = {"..\\secret", "con", "wave."};
+  const std::vector<std::string> names = {"..\\secret", "con", "CONOUT$", "LPT0", "wave."};
   for (const std::string& name : names) folder.Write(name + ".faf", "abcd\r\n");
   ListFolder();
   ASSERT_EQ(AnimationList().size(), 10 + names.size());

@@ -113,6 +113,8 @@ TEST_F(SaveTest, UnsafeNamesAreRefusedWithTheReason) {
       {"..", animation::NameFault::EndsWithDot},
       {"con", animation::NameFault::DeviceName},
       {"LPT1.wave", animation::NameFault::DeviceName},
+      {"CONIN$", animation::NameFault::DeviceName},
+      {"com0", animation::NameFault::DeviceName},
       {std::string(300, 'w'), animation::NameFault::TooLong},
   };
   editorForm.framesText.SetText("abcd");
@@ -135,7 +137,8 @@ TEST_F(SaveTest, BadNameTextsSayWhatIsNotAllowed) {
   using animation::NameFault;
   EXPECT_NE(ui::BadNameText(NameFault::ForbiddenCharacter).find("\\ / : * ? \" < > |"), std::string::npos);
   EXPECT_NE(ui::BadNameText(NameFault::EndsWithDot).find("end with a dot"), std::string::npos);
-  EXPECT_NE(ui::BadNameText(NameFault::DeviceName).find("CON"), std::string::npos);
+  for (const char* device : {"CON,", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "COM0 to COM9", "LPT0 to LPT9"})
+    EXPECT_NE(ui::BadNameText(NameFault::DeviceName).find(device), std::string::npos) << device;
   EXPECT_NE(ui::BadNameText(NameFault::TooLong).find("251"), std::string::npos);
 }
 

@@ -20,8 +20,8 @@ std::string_view BadNameText(animation::NameFault fault) {
     case NameFault::EndsWithDot:
       return "An animation name cannot end with a dot. Nothing has been saved.";
     case NameFault::DeviceName:
-      return "An animation name cannot be a Windows device name (CON, PRN, AUX, NUL, COM1 to COM9, "
-             "LPT1 to LPT9), also not followed by a dot and more text. Nothing has been saved.";
+      return "An animation name cannot be a Windows device name (CON, PRN, AUX, NUL, CONIN$, CONOUT$, "
+             "COM0 to COM9, LPT0 to LPT9), also not followed by a dot and more text. Nothing has been saved.";
     case NameFault::TooLong:
       return "An animation name can have at most 251 characters. Nothing has been saved.";
     case NameFault::None: break;
