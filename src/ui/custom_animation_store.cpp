@@ -1,7 +1,6 @@
 #include "ui/custom_animation_store.h"
 
 #include "animation/custom_animation_file.h"
-#include "platform/file_io.h"
 
 namespace ui {
 
@@ -18,8 +17,8 @@ std::optional<std::vector<std::string>> ReadCustomAnimation(const toolkit::Appli
   return animation::DecodeCustomAnimation(*bytes);
 }
 
-bool WriteCustomAnimation(const toolkit::Application& app, std::string_view name,
-                          const std::vector<std::string>& frames) {
+platform::WriteResult WriteCustomAnimation(const toolkit::Application& app, std::string_view name,
+                                           const std::vector<std::string>& frames) {
   return platform::WriteFileReplacing(CustomAnimationPath(app, name), animation::EncodeCustomAnimation(frames));
 }
 

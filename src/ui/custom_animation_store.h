@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "toolkit/application.h"
 
 namespace ui {
@@ -18,9 +19,9 @@ std::filesystem::path CustomAnimationPath(const toolkit::Application& app, std::
 // or the name is not one Save would take.
 std::optional<std::vector<std::string>> ReadCustomAnimation(const toolkit::Application& app, std::string_view name);
 
-// Replaces the named animation's file in one step; false, with the old file
-// untouched, when it cannot be written.
-bool WriteCustomAnimation(const toolkit::Application& app, std::string_view name,
+// Replaces the named animation's file in one step; when it cannot be
+// written, the old file is untouched.
+platform::WriteResult WriteCustomAnimation(const toolkit::Application& app, std::string_view name,
                           const std::vector<std::string>& frames);
 
 }  // namespace ui

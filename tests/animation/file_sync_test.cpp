@@ -62,9 +62,9 @@ TEST(WriteFileReplacingSync, TheNewFileIsOnTheDiskBeforeItTakesTheOldOnesPlace) 
   folder.Write("wave.faf", "old\r\n");
   SyncWatch seen{folder.Path() / "wave.faf", {}};
   watch = &seen;
-  const bool written = platform::WriteFileReplacing(folder.Path() / "wave.faf", "new\r\n");
+  const platform::WriteResult result = platform::WriteFileReplacing(folder.Path() / "wave.faf", "new\r\n");
   watch = nullptr;
-  ASSERT_TRUE(written);
+  ASSERT_EQ(result, platform::WriteResult::Written);
 
   bool syncedBeforeTheMove = false;
   for (const Sync& sync : seen.syncs)

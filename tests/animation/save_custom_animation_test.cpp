@@ -196,6 +196,19 @@ TEST_F(FailedSaveTest, ReadOnlyFolder) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
 }
 
+TEST_F(FailedSaveTest, PathTooLongSaysSo) {
+  // A name over 255 bytes: too long for POSIX, as a full path over 259
+  // characters is for Windows without long-path support.
+  backend.SetProgramFolder(folder.Path() / std::string(300, 'd'));
+  editorForm.framesText.SetText("new");
+  Save("wave");
+  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{std::string(ui::kSavePathTooLongText),
+                                                                          MsgBoxIcon::Critical, "save"}));
+  EXPECT_NE(ui::kSavePathTooLongText.find("259 characters"), std::string::npos);
+  EXPECT_TRUE(CustomEntries().empty());
+}
+
 // Writing stops part-way, as on a full disk: the process may not make files
 // larger than a few bytes while the save runs.
 class FileSizeLimit {

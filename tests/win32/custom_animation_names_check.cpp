@@ -1,4 +1,4 @@
-// Custom animation names and program folders through the Windows file
+// Custom animation files and the program folder through the Windows file
 // system (run under Wine in CI):
 // - names with characters of the 8-bit code page (é, ü, ß, €) become file
 //   names as the user typed them and come back from the file list the same;
@@ -9,7 +9,8 @@
 //   writes the Exit shortcut in its own folder;
 // - listed names that 8-bit text cannot hold exactly are left out, and a
 //   listed name that Save would refuse is not read;
-// - a save removes what a killed save left, and nothing else.
+// - a save removes what a killed save left, and nothing else;
+// - a path too long is told apart from other failures.
 #include <windows.h>
 
 #include <cstdio>
@@ -60,6 +61,19 @@ std::vector<std::wstring> Names(const fs::path& folder) {
   return names;
 }
 
+// Removes a folder with everything in it, through the W calls, which take
+// the long paths that the C library's calls here do not.
+void RemoveTree(const fs::path& folder) {
+  for (const std::wstring& name : Names(folder)) {
+    const fs::path entry = folder / name;
+    if (::GetFileAttributesW(entry.c_str()) & FILE_ATTRIBUTE_DIRECTORY)
+      RemoveTree(entry);
+    else
+      ::DeleteFileW(entry.c_str());
+  }
+  ::RemoveDirectoryW(folder.c_str());
+}
+
 bool Has(const std::vector<std::wstring>& names, const std::wstring& name) {
   for (const std::wstring& n : names)
     if (n == name) return true;
@@ -89,8 +103,9 @@ void AccentedNames(const fs::path& folder) {
   ui::MainForm mainForm(app);
 
   const std::string name = "Caf\xE9 M\xFC\xDF" "e \x80";  // "Café Müße €" in Windows-1252
-  const bool written = platform::WriteFileReplacing(ui::CustomAnimationPath(app, name), "ab\r\nAB\r\n");
-  Check(written, "saved under an accented name");
+  Check(platform::WriteFileReplacing(ui::CustomAnimationPath(app, name), "ab\r\nAB\r\n") ==
+            platform::WriteResult::Written,
+        "saved under an accented name");
 
   WIN32_FIND_DATAA found{};
   const std::string ansiFolder = *platform::AnsiFromPath(folder);
@@ -122,7 +137,8 @@ void LeftoversOfAKilledSave(const fs::path& root) {
   ::CreateDirectoryW((folder / L"~save-77.tmp").c_str(), nullptr);
   const HANDLE beingWritten = ::CreateFileW((folder / L"~save-999.tmp").c_str(), GENERIC_WRITE, 0, nullptr,
                                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  Check(platform::WriteFileReplacing(folder / L"wave.faf", "ab\r\n"), "saved beside the leftovers");
+  Check(platform::WriteFileReplacing(folder / L"wave.faf", "ab\r\n") == platform::WriteResult::Written,
+        "saved beside the leftovers");
   ::CloseHandle(beingWritten);
   const std::vector<std::wstring> names = Names(folder);
   Check(!Has(names, L"~save-123.tmp"), "the leftover is removed");
@@ -132,6 +148,54 @@ void LeftoversOfAKilledSave(const fs::path& root) {
   for (const std::wstring& name : names) ::DeleteFileW((folder / name).c_str());
   ::RemoveDirectoryW((folder / L"~save-77.tmp").c_str());
   ::RemoveDirectoryW(folder.c_str());
+}
+
+// Wine, like Windows with long-path support, takes a full path over
+// MAX_PATH; Windows without it answers one as a path not found, as Wine
+// answers a folder that is missing.
+void PathsTooLong(const fs::path& root) {
+  fs::path longFolder = root / L"long";
+  ::CreateDirectoryW(longFolder.c_str(), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    longFolder /= std::wstring(90, L'd');
+    ::CreateDirectoryW(longFolder.c_str(), nullptr);
+  }
+  Check(longFolder.native().size() > platform::kMaxPathLength, "the long folder's path is over 259 characters");
+
+  struct Case {
+    const char* what;
+    fs::path folder;
+    std::string_view saveText, shortcutText;  // empty: nothing said
+  };
+  const Case cases[] = {
+      {"a long path the system takes", longFolder, {}, {}},
+      {"a long path the system answers as not found", longFolder / L"missing", ui::kSavePathTooLongText,
+       ui::kShortcutPathTooLongText},
+      {"a short path not found", root / L"missing", ui::kSaveFailedText, ui::kShortcutFailedText},
+  };
+  for (const Case& c : cases) {
+    toolkit::HeadlessBackend backend;
+    backend.SetProgramFolder(c.folder);
+    toolkit::Application app(backend);
+    ui::MainForm mainForm(app);
+    ui::EditorForm editorForm(app);
+    editorForm.framesText.SetText("ab");
+    backend.QueueInputBoxAnswer("wave");
+    ui::SaveCustomAnimation(mainForm, editorForm);
+    ui::WriteExitShortcut(app);
+    std::vector<std::string> said;
+    for (const auto& box : backend.MessageBoxes()) said.push_back(box.text);
+    std::vector<std::string> expected;
+    if (!c.saveText.empty()) expected.emplace_back(c.saveText);
+    if (!c.shortcutText.empty()) expected.emplace_back(c.shortcutText);
+    Check(said == expected, std::string(c.what) + ": Save and Exit's shortcut say what they should");
+    if (c.saveText.empty())
+      Check(platform::ReadFileBytes(c.folder / L"wave.faf") == std::optional<std::string>("ab\r\n") &&
+                platform::ReadFileBytes(c.folder / L"vornel-site.url").has_value(),
+            std::string(c.what) + ": both files are written");
+  }
+
+  RemoveTree(root / L"long");
 }
 
 // The copy's part, in the folder it runs from, as the program would.
@@ -245,12 +309,12 @@ int main(int argc, char** argv) {
   ::GetTempPathW(MAX_PATH, temp);
   // Wine reuses process ids: a folder an interrupted run left goes first.
   const fs::path root = fs::path(temp) / (L"animator-names-" + std::to_wstring(::GetCurrentProcessId()));
-  std::error_code error;
-  fs::remove_all(root, error);
+  RemoveTree(root);
   ::CreateDirectoryW(root.c_str(), nullptr);
   try {
     AccentedNames(root);
     LeftoversOfAKilledSave(root);
+    PathsTooLong(root);
 
     // One folder up from the program folder: what "..\secret" would read.
     WriteWide(root / L"secret.faf", "secret\r\n");

@@ -46,9 +46,11 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+WriteResult FailureOf(int error) { return error == ENAMETOOLONG ? WriteResult::PathTooLong : WriteResult::Failed; }
+
 }  // namespace
 
-bool WriteFileReplacing(const fs::path& target, std::string_view bytes) {
+WriteResult WriteFileReplacing(const fs::path& target, std::string_view bytes) {
   const fs::path folder = target.parent_path();
   RemoveLeftoverTemporaryFiles(folder);
   fs::path temporary;
@@ -58,15 +60,22 @@ bool WriteFileReplacing(const fs::path& target, std::string_view bytes) {
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return false;
+  if (fd < 0) return FailureOf(errno);
   bool complete = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  complete = ::close(fd) == 0 && complete;
-  if (complete && ::rename(temporary.c_str(), target.c_str()) == 0) {
-    SyncFolder(folder);
-    return true;
+  int error = complete ? 0 : errno;
+  if (::close(fd) != 0 && complete) {
+    complete = false;
+    error = errno;
+  }
+  if (complete) {
+    if (::rename(temporary.c_str(), target.c_str()) == 0) {
+      SyncFolder(folder);
+      return WriteResult::Written;
+    }
+    error = errno;
   }
   ::unlink(temporary.c_str());
-  return false;
+  return FailureOf(error);
 }
 
 }  // namespace platform

@@ -38,9 +38,24 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
+std::size_t FullPathLength(const fs::path& path) {
+  const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  return size > 0 ? size - 1 : path.native().size();
+}
+
+// Without long-path support Windows answers a full path over MAX_PATH as a
+// path not found or a bad name. Any other error (access denied, disk full)
+// has another cause, whatever the length.
+WriteResult FailureOf(DWORD error, const fs::path& target, const fs::path& temporary) {
+  const bool pathError = error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND ||
+                         error == ERROR_INVALID_NAME || error == ERROR_FILENAME_EXCED_RANGE;
+  const bool longPath = std::max(FullPathLength(target), FullPathLength(temporary)) > kMaxPathLength;
+  return pathError && longPath ? WriteResult::PathTooLong : WriteResult::Failed;
+}
+
 }  // namespace
 
-bool WriteFileReplacing(const fs::path& target, std::string_view bytes) {
+WriteResult WriteFileReplacing(const fs::path& target, std::string_view bytes) {
   const fs::path folder = target.parent_path();
   RemoveLeftoverTemporaryFiles(folder);
   fs::path temporary;
@@ -50,14 +65,21 @@ bool WriteFileReplacing(const fs::path& target, std::string_view bytes) {
     file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) break;
   }
-  if (file == INVALID_HANDLE_VALUE) return false;
+  if (file == INVALID_HANDLE_VALUE) return FailureOf(::GetLastError(), target, temporary);
   bool complete = WriteAll(file, bytes) && ::FlushFileBuffers(file);
-  complete = ::CloseHandle(file) && complete;
-  // Write-through: the move too is on the disk when it returns.
-  if (complete && ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return true;
+  DWORD error = complete ? ERROR_SUCCESS : ::GetLastError();
+  if (!::CloseHandle(file) && complete) {
+    complete = false;
+    error = ::GetLastError();
+  }
+  if (complete) {
+    // Write-through: the move too is on the disk when it returns.
+    if (::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return WriteResult::Written;
+    error = ::GetLastError();
+  }
   ::DeleteFileW(temporary.c_str());
-  return false;
+  return FailureOf(error, target, temporary);
 }
 
 }  // namespace platform

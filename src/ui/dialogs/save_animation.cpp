@@ -53,11 +53,17 @@ void SaveCustomAnimation(MainForm& mainForm, EditorForm& editorForm) {
 
   // The file is written only now, whole, so a failure cannot cost the user
   // the animation saved before under this name.
-  if (!WriteCustomAnimation(app, name, frames)) {
-    app.MsgBox(kSaveFailedText, toolkit::MsgBoxIcon::Critical, kSaveTitle);
-    return;
+  switch (WriteCustomAnimation(app, name, frames)) {
+    case platform::WriteResult::Written:
+      mainForm.animationList.AddItem(name);
+      return;
+    case platform::WriteResult::PathTooLong:
+      app.MsgBox(kSavePathTooLongText, toolkit::MsgBoxIcon::Critical, kSaveTitle);
+      return;
+    case platform::WriteResult::Failed:
+      app.MsgBox(kSaveFailedText, toolkit::MsgBoxIcon::Critical, kSaveTitle);
+      return;
   }
-  mainForm.animationList.AddItem(name);
 }
 
 }  // namespace ui
