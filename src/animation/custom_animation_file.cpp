@@ -28,15 +28,18 @@ bool IsForbiddenInFileName(char c) {
 }
 
 // Windows opens a device instead of a file for these stems, whatever
-// extension follows. The superscript digits are Windows-1252 B9, B2, B3.
+// extension follows. The superscript digits are Windows-1252 B9, B2, B3;
+// newer Windows reserve COM0 and LPT0 too.
 bool IsDeviceName(std::string_view name) {
   std::string_view stem = name.substr(0, name.find('.'));
   while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
   const std::string upper = text::Upper(stem);
-  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return true;
+  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL" || upper == "CONIN$" ||
+      upper == "CONOUT$")
+    return true;
   if (upper.size() != 4 || (upper.compare(0, 3, "COM") != 0 && upper.compare(0, 3, "LPT") != 0)) return false;
   const char digit = upper[3];
-  return (digit >= '1' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
+  return (digit >= '0' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
 }
 
 }  // namespace

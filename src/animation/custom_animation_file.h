@@ -30,7 +30,7 @@ enum class NameFault {
   None,
   ForbiddenCharacter,  // \ / : * ? " < > | or a control character
   EndsWithDot,
-  DeviceName,  // CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, with or without an extension
+  DeviceName,  // CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM0-COM9, LPT0-LPT9, with or without an extension
   TooLong,
 };
 

@@ -1,15 +1,20 @@
 // File names cross the program as 8-bit text in the system's ANSI code page,
-// as titles do through the window system's A calls. These turn such text
-// into a file-system path and back without loss on every platform.
+// as titles do through the window system's A calls. Folders stay paths: a
+// folder's name need not fit the code page.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
 std::filesystem::path PathFromAnsi(std::string_view text);
-std::string AnsiFromPath(const std::filesystem::path& path);
+
+// The name as 8-bit text, only when that text names the same file again:
+// nullopt for a name with a character the code page lacks, rather than a
+// look-alike (a fullwidth backslash as "\") that would name another file.
+std::optional<std::string> AnsiFromPath(const std::filesystem::path& path);
 
 }  // namespace platform

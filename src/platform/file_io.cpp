@@ -5,23 +5,38 @@
 #include <random>
 #include <system_error>
 
+#include "platform/temporary_files.h"
+
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
-// A name in the same folder that no file has yet and that no listing of the
-// program's files ("*.faf", "*.url") shows, even when a failed write leaves it behind.
-fs::path UnusedTemporaryPath(const fs::path& folder) {
-  static std::mt19937_64 generator{std::random_device{}()};
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    const fs::path candidate = folder / ("~save-" + std::to_string(generator()) + ".tmp");
-    std::error_code error;
-    if (!fs::exists(candidate, error) && !error) return candidate;
-  }
-  return {};
-}
+constexpr std::string_view kTemporaryPrefix = "~save-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
 
 }  // namespace
+
+std::string TemporaryFileName(unsigned long long number) {
+  std::string name(kTemporaryPrefix);
+  name += std::to_string(number);
+  name += kTemporarySuffix;
+  return name;
+}
+
+std::string NewTemporaryFileName() {
+  static std::mt19937_64 generator{std::random_device{}()};
+  return TemporaryFileName(generator());
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+  if (name.size() <= kTemporaryPrefix.size() + kTemporarySuffix.size()) return false;
+  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return false;
+  const std::string_view digits =
+      name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
+  for (const char c : digits)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
 
 std::optional<std::string> ReadFileBytes(const fs::path& file, std::uintmax_t maxBytes) {
   std::error_code error;
@@ -38,31 +53,6 @@ std::optional<std::string> ReadFileBytes(const fs::path& file, std::uintmax_t ma
   }
   if (in.bad()) return std::nullopt;
   return bytes;
-}
-
-bool WriteFileReplacing(const fs::path& target, std::string_view bytes) {
-  const fs::path temporary = UnusedTemporaryPath(target.parent_path());
-  if (temporary.empty()) return false;
-  bool complete = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      out.flush();
-      complete = out.good();
-      out.close();
-      complete = complete && !out.fail();
-    }
-  }
-  std::error_code error;
-  if (complete) {
-    // Replaces an existing target in one step: rename(2) on POSIX, and
-    // MoveFileExW with MOVEFILE_REPLACE_EXISTING in libstdc++ on Windows.
-    fs::rename(temporary, target, error);
-    if (!error) return true;
-  }
-  fs::remove(temporary, error);
-  return false;
 }
 
 }  // namespace platform

@@ -50,7 +50,7 @@ class Application final : public TimerHost {
     return backend_.ShowInputBox(prompt, title, defaultText);
   }
 
-  std::filesystem::path ProgramFolder() const { return platform::PathFromAnsi(backend_.ProgramFolder()); }
+  std::filesystem::path ProgramFolder() const { return backend_.ProgramFolder(); }
   // A file directly in the program folder; the name is 8-bit text.
   std::filesystem::path ProgramFile(std::string_view fileName) const {
     return ProgramFolder() / platform::PathFromAnsi(fileName);

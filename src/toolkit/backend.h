@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -50,8 +51,9 @@ class ToolkitBackend {
   virtual std::string ShowInputBox(std::string_view prompt, std::string_view title,
                                    std::string_view defaultText) = 0;
 
-  // The folder of the running program.
-  virtual std::string ProgramFolder() = 0;
+  // The folder of the running program. A path, not 8-bit text: the folder's
+  // name need not fit the code page.
+  virtual std::filesystem::path ProgramFolder() = 0;
 
   // Closes every window at once; no further handler runs. Returns by
   // throwing ProgramEnded, which the program's entry function catches.

@@ -2,6 +2,7 @@
 // of the form "*.ext", each with its extension and without the folder.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,12 @@ class FileListBox : public Control {
   FileListBox(std::string name, std::string pattern)
       : Control(std::move(name)), pattern_(std::move(pattern)) {}
 
-  const std::string& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return path_; }
 
-  // Points the list at a folder and fills it, sorted by name. A folder that
+  // Points the list at a folder and fills it, sorted by name, with the names
+  // that 8-bit text holds exactly; any other name is left out. A folder that
   // cannot be read leaves the list empty.
-  void SetPath(std::string folder);
+  void SetPath(std::filesystem::path folder);
 
   int ListCount() const { return static_cast<int>(names_.size()); }
   // ToolkitError when there is no such entry.
@@ -26,7 +28,7 @@ class FileListBox : public Control {
 
  private:
   std::string pattern_;
-  std::string path_;
+  std::filesystem::path path_;
   std::vector<std::string> names_;
 };
 

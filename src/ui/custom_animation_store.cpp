@@ -1,7 +1,6 @@
 #include "ui/custom_animation_store.h"
 
 #include "animation/custom_animation_file.h"
-#include "platform/file_io.h"
 
 namespace ui {
 
@@ -10,14 +9,17 @@ std::filesystem::path CustomAnimationPath(const toolkit::Application& app, std::
 }
 
 std::optional<std::vector<std::string>> ReadCustomAnimation(const toolkit::Application& app, std::string_view name) {
+  // A name from the file list is held to the rule of a typed one: a name
+  // that would leave the folder or open a device is not read.
+  if (animation::CheckCustomAnimationName(name) != animation::NameFault::None) return std::nullopt;
   const std::optional<std::string> bytes =
       platform::ReadFileBytes(CustomAnimationPath(app, name), kMaxCustomAnimationFileBytes);
   if (!bytes || bytes->find('\0') != std::string::npos) return std::nullopt;
   return animation::DecodeCustomAnimation(*bytes);
 }
 
-bool WriteCustomAnimation(const toolkit::Application& app, std::string_view name,
-                          const std::vector<std::string>& frames) {
+platform::WriteResult WriteCustomAnimation(const toolkit::Application& app, std::string_view name,
+                                           const std::vector<std::string>& frames) {
   return platform::WriteFileReplacing(CustomAnimationPath(app, name), animation::EncodeCustomAnimation(frames));
 }
 

@@ -208,6 +208,27 @@ TEST_F(AnimationListTest, FileRemovedAfterListingIsReportedAndSelectsNothing) {
                                                                           MsgBoxIcon::Critical, "Custom Animation"}));
 }
 
+// Files another program left, with names Save refuses: read, each would
+// open a device, or a file one folder up ("..\secret" is what a fullwidth
+// backslash becomes in 8-bit text), or a file other than its name says.
+TEST_F(AnimationListTest, ListedNameThatSaveRefusesIsNotRead) {
+  const std::vector<std::string> names = {"..\\secret", "con", "CONOUT$", "LPT0", "wave."};
+  for (const std::string& name : names) folder.Write(name + ".faf", "abcd\r\n");
+  ListFolder();
+  ASSERT_EQ(AnimationList().size(), 10 + names.size());
+  for (int position = 10; position < mainForm.animationList.ListCount(); ++position) {
+    const std::string name = mainForm.animationList.List(position);
+    SCOPED_TRACE(name);
+    backend.ClearMessageBoxes();
+    mainForm.framesList.AddItem("old frame");
+    Select(position, "abcd");
+    EXPECT_TRUE(Frames().empty());
+    ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+    EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{ui::UnreadableText(name),
+                                                                            MsgBoxIcon::Critical, "Custom Animation"}));
+  }
+}
+
 TEST_F(AnimationListTest, CustomFileWithLfLineEndsGivesOneFramePerLine) {
   folder.Write("unix.faf", "abcd\nABCD\n");
   ListFolder();

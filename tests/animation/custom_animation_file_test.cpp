@@ -1,8 +1,10 @@
 #include "animation/custom_animation_file.h"
 #include "platform/file_io.h"
+#include "platform/temporary_files.h"
 #include "ui/custom_animation_store.h"
 #include "ui/main/frames_list.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace {
 using animation::DecodeCustomAnimation;
 using animation::EncodeCustomAnimation;
 using animation::NameFault;
+using platform::WriteResult;
 
 TEST(CustomAnimationFormat, EncodesEveryFrameWithCrLf) {
   const std::string nineteen("\x61\x62\x63\x64\x0D\x0A\x41\x42\x43\x44\x0D\x0A\x61\x20\x62\x63\x64\x0D\x0A", 19);
@@ -78,7 +81,11 @@ TEST(CustomAnimationName, WhatIsRefusedAndWhy) {
       {"\xE9t\xE9", NameFault::None},
       {"CONSOLE", NameFault::None},
       {"COM10", NameFault::None},
-      {"LPT0", NameFault::None},
+      {"LPT00", NameFault::None},
+      {"CONIN", NameFault::None},
+      {"CONOUT", NameFault::None},
+      {"CONIN$$", NameFault::None},
+      {"xCONIN$", NameFault::None},
       {"xcon", NameFault::None},
       {" CON", NameFault::None},
       {"a/b", NameFault::ForbiddenCharacter},
@@ -110,6 +117,12 @@ TEST(CustomAnimationName, WhatIsRefusedAndWhy) {
       {"LPT1", NameFault::DeviceName},
       {"lpt9", NameFault::DeviceName},
       {"COM\xB9", NameFault::DeviceName},
+      {"COM0", NameFault::DeviceName},
+      {"lpt0", NameFault::DeviceName},
+      {"LPT0.wave", NameFault::DeviceName},
+      {"CONIN$", NameFault::DeviceName},
+      {"conout$", NameFault::DeviceName},
+      {"CONOUT$ .x", NameFault::DeviceName},
       {std::string(251, 'w'), NameFault::None},
       {std::string(252, 'w'), NameFault::TooLong},
   };
@@ -125,11 +138,11 @@ class WriteFileReplacingTest : public AnimationTest {
 };
 
 TEST_F(WriteFileReplacingTest, WritesAndReplacesLeavingNothingElse) {
-  ASSERT_TRUE(platform::WriteFileReplacing(Target(), "abcd\r\n"));
+  ASSERT_EQ(platform::WriteFileReplacing(Target(), "abcd\r\n"), WriteResult::Written);
   EXPECT_EQ(folder.Read("wave.faf"), "abcd\r\n");
-  ASSERT_TRUE(platform::WriteFileReplacing(Target(), "ABCD\r\n"));
+  ASSERT_EQ(platform::WriteFileReplacing(Target(), "ABCD\r\n"), WriteResult::Written);
   EXPECT_EQ(folder.Read("wave.faf"), "ABCD\r\n");
-  ASSERT_TRUE(platform::WriteFileReplacing(Target(), ""));
+  ASSERT_EQ(platform::WriteFileReplacing(Target(), ""), WriteResult::Written);
   EXPECT_EQ(folder.Read("wave.faf"), "");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
 }
@@ -139,14 +152,61 @@ TEST_F(WriteFileReplacingTest, FailureLeavesTheOldFileAndNoTemporaryFile) {
   // The target's name is taken by a folder: the temporary file is written,
   // then cannot be moved into place.
   ASSERT_TRUE(fs::create_directory(folder.Path() / "dir.faf"));
-  EXPECT_FALSE(platform::WriteFileReplacing(folder.Path() / "dir.faf", "new\r\n"));
+  EXPECT_EQ(platform::WriteFileReplacing(folder.Path() / "dir.faf", "new\r\n"), WriteResult::Failed);
   EXPECT_TRUE(fs::is_directory(folder.Path() / "dir.faf"));
   // A folder that does not exist.
-  EXPECT_FALSE(platform::WriteFileReplacing(folder.Path() / "missing" / "wave.faf", "new\r\n"));
+  EXPECT_EQ(platform::WriteFileReplacing(folder.Path() / "missing" / "wave.faf", "new\r\n"), WriteResult::Failed);
   // A "folder" that is a regular file.
-  EXPECT_FALSE(platform::WriteFileReplacing(folder.Path() / "wave.faf" / "x.faf", "new\r\n"));
+  EXPECT_EQ(platform::WriteFileReplacing(folder.Path() / "wave.faf" / "x.faf", "new\r\n"), WriteResult::Failed);
   EXPECT_EQ(folder.Read("wave.faf"), "old\r\n");
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dir.faf", "wave.faf"}));
+}
+
+// Told apart from other failures so that the user hears the cause: on
+// POSIX a name over 255 bytes is too long, as on Windows without long-path
+// support a full path over 259 characters.
+TEST_F(WriteFileReplacingTest, APathTooLongIsToldApart) {
+  folder.Write("wave.faf", "old\r\n");
+  struct Case {
+    const char* what;
+    fs::path target;
+    WriteResult result;
+  };
+  const Case cases[] = {
+      {"folder name too long", folder.Path() / std::string(300, 'd') / "wave.faf", WriteResult::PathTooLong},
+      {"file name too long", folder.Path() / (std::string(256, 'n') + ".faf"), WriteResult::PathTooLong},
+      {"folder missing", folder.Path() / "missing" / "wave.faf", WriteResult::Failed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(platform::WriteFileReplacing(c.target, "new\r\n"), c.result);
+  }
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
+}
+
+// A save killed between writing its temporary file and moving it leaves
+// the file behind; the next save in that folder removes it, and only files
+// of exactly that form.
+TEST_F(WriteFileReplacingTest, RemovesWhatAKilledSaveLeftAndNothingElse) {
+  for (const char* name : {"~save-1.tmp", "~save-18446744073709551615.tmp"}) folder.Write(name, "part");
+  const std::vector<std::string> others = {"~save-.tmp",   "~save-12a.tmp", "~save--1.tmp", "~save-1.tmp.faf",
+                                           "x~save-1.tmp", "~save-1.tmpx",  "~SAVE-1.TMP",  "notes.tmp"};
+  for (const std::string& name : others) folder.Write(name, "keep");
+  ASSERT_TRUE(fs::create_directory(folder.Path() / "~save-2.tmp"));
+  ASSERT_TRUE(fs::create_directory(folder.Path() / "sub"));
+  std::ofstream(folder.Path() / "sub" / "~save-3.tmp") << "keep";
+  folder.Write("linked.txt", "keep");
+  fs::create_symlink(folder.Path() / "linked.txt", folder.Path() / "~save-4.tmp");
+
+  ASSERT_EQ(platform::WriteFileReplacing(Target(), "abcd\r\n"), WriteResult::Written);
+  std::vector<std::string> expected = others;
+  for (const char* name : {"~save-2.tmp", "sub", "linked.txt", "~save-4.tmp", "wave.faf"}) expected.push_back(name);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Names(), expected);
+  EXPECT_TRUE(fs::exists(folder.Path() / "sub" / "~save-3.tmp"));
+  EXPECT_EQ(folder.Read("linked.txt"), "keep");
+  // What a save writes is of the form removed.
+  EXPECT_TRUE(platform::IsTemporaryFileName(platform::NewTemporaryFileName()));
 }
 
 TEST_F(AnimationTest, LoadReplacesTheFramesWithoutPumpingOrSelecting) {

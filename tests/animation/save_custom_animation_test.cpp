@@ -113,6 +113,8 @@ TEST_F(SaveTest, UnsafeNamesAreRefusedWithTheReason) {
       {"..", animation::NameFault::EndsWithDot},
       {"con", animation::NameFault::DeviceName},
       {"LPT1.wave", animation::NameFault::DeviceName},
+      {"CONIN$", animation::NameFault::DeviceName},
+      {"com0", animation::NameFault::DeviceName},
       {std::string(300, 'w'), animation::NameFault::TooLong},
   };
   editorForm.framesText.SetText("abcd");
@@ -135,7 +137,8 @@ TEST_F(SaveTest, BadNameTextsSayWhatIsNotAllowed) {
   using animation::NameFault;
   EXPECT_NE(ui::BadNameText(NameFault::ForbiddenCharacter).find("\\ / : * ? \" < > |"), std::string::npos);
   EXPECT_NE(ui::BadNameText(NameFault::EndsWithDot).find("end with a dot"), std::string::npos);
-  EXPECT_NE(ui::BadNameText(NameFault::DeviceName).find("CON"), std::string::npos);
+  for (const char* device : {"CON,", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "COM0 to COM9", "LPT0 to LPT9"})
+    EXPECT_NE(ui::BadNameText(NameFault::DeviceName).find(device), std::string::npos) << device;
   EXPECT_NE(ui::BadNameText(NameFault::TooLong).find("251"), std::string::npos);
 }
 
@@ -191,6 +194,19 @@ TEST_F(FailedSaveTest, ReadOnlyFolder) {
   fs::permissions(folder.Path(), fs::perms::owner_all);
   EXPECT_EQ(folder.Read("wave.faf"), "old\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
+}
+
+TEST_F(FailedSaveTest, PathTooLongSaysSo) {
+  // A name over 255 bytes: too long for POSIX, as a full path over 259
+  // characters is for Windows without long-path support.
+  backend.SetProgramFolder(folder.Path() / std::string(300, 'd'));
+  editorForm.framesText.SetText("new");
+  Save("wave");
+  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{std::string(ui::kSavePathTooLongText),
+                                                                          MsgBoxIcon::Critical, "save"}));
+  EXPECT_NE(ui::kSavePathTooLongText.find("259 characters"), std::string::npos);
+  EXPECT_TRUE(CustomEntries().empty());
 }
 
 // Writing stops part-way, as on a full disk: the process may not make files

@@ -50,6 +50,20 @@ TEST_F(Exit, AShortcutThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "vornel-site.url"));
 }
 
+TEST_F(Exit, AShortcutPathTooLongIsReportedAsSuch) {
+  // Too long for POSIX, as a full path over 259 characters is for Windows
+  // without long-path support.
+  backend.SetProgramFolder(folder.Path() / std::string(300, 'd'));
+  StartMessenger();
+  StartProgram();
+  ClickExit();
+  EXPECT_TRUE(ended);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, ui::kShortcutPathTooLongText);
+  EXPECT_EQ(MessageBoxes()[0].icon, toolkit::MsgBoxIcon::Exclamation);
+  EXPECT_NE(ui::kShortcutPathTooLongText.find("259 characters"), std::string::npos);
+}
+
 // Nothing reaches the messenger after the click, though the failure box
 // stays open for seconds and its loop runs the program's timers.
 TEST_F(Exit, NoFrameIsSentOnceExitIsClickedEvenWhileItsBoxIsOpen) {

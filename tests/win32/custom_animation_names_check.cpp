@@ -1,64 +1,333 @@
-// Custom animation names with characters of the 8-bit code page (é, ü, ß, €)
-// become Windows file names as the user typed them, and come back from the
-// file list the same: saved, listed and loaded through the Windows file
-// system (run under Wine in CI).
+// Custom animation files and the program folder through the Windows file
+// system (run under Wine in CI):
+// - names with characters of the 8-bit code page (é, ü, ß, €) become file
+//   names as the user typed them and come back from the file list the same;
+// - the program runs from a folder whose name the code page cannot hold
+//   (Cyrillic), and from one whose name it would only hold by best fit
+//   (fullwidth letters, beside a folder of the plain letters): this program
+//   copies itself there and runs the copy, which lists, loads, saves and
+//   writes the Exit shortcut in its own folder;
+// - listed names that 8-bit text cannot hold exactly are left out, and a
+//   listed name that Save would refuse is not read;
+// - a save removes what a killed save left, and nothing else;
+// - a path too long is told apart from other failures.
 #include <windows.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
-#include "ui/custom_animation_store.h"
-#include "ui/main/animation_selection.h"
+#include "check.h"
 #include "platform/file_io.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless_backend.h"
+#include "toolkit/win32/win32_backend.h"
+#include "ui/custom_animation_store.h"
+#include "ui/dialogs/editor_form.h"
+#include "ui/dialogs/save_animation.h"
+#include "ui/main/animation_selection.h"
+#include "ui/main/exit_shortcut.h"
+#include "ui/main/frames_list.h"
 #include "ui/main/main_form.h"
-#include "check.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using check::Check;
 
+constexpr char kChildFlag[] = "--in-program-folder";
 
+bool WriteWide(const fs::path& file, std::string_view bytes) {
+  const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const BOOL ok = ::WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  ::CloseHandle(handle);
+  return ok && written == bytes.size();
+}
 
-}  // namespace
+// The names in a folder, as the system spells them.
+std::vector<std::wstring> Names(const fs::path& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileW((folder / L"*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  return names;
+}
 
-int main() {
-  char temp[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, temp);
-  const std::string folder = std::string(temp) + "animator-names-" + std::to_string(GetCurrentProcessId());
-  CreateDirectoryA(folder.c_str(), nullptr);
+// Removes a folder with everything in it, through the W calls, which take
+// the long paths that the C library's calls here do not.
+void RemoveTree(const fs::path& folder) {
+  for (const std::wstring& name : Names(folder)) {
+    const fs::path entry = folder / name;
+    if (::GetFileAttributesW(entry.c_str()) & FILE_ATTRIBUTE_DIRECTORY)
+      RemoveTree(entry);
+    else
+      ::DeleteFileW(entry.c_str());
+  }
+  ::RemoveDirectoryW(folder.c_str());
+}
 
+bool Has(const std::vector<std::wstring>& names, const std::wstring& name) {
+  for (const std::wstring& n : names)
+    if (n == name) return true;
+  return false;
+}
+
+std::vector<std::string> CustomEntries(const ui::MainForm& mainForm) {
+  const std::vector<std::string> items = mainForm.animationList.Items();
+  return {items.begin() + 10, items.end()};
+}
+
+// Selects the entry with that text; false when there is none.
+bool SelectEntry(ui::MainForm& mainForm, const std::string& text) {
+  for (int i = 0; i < mainForm.animationList.ListCount(); ++i) {
+    if (mainForm.animationList.List(i) != text) continue;
+    mainForm.animationList.SetListIndex(i);
+    return true;
+  }
+  return false;
+}
+
+// Accented names in an ASCII folder: saved, listed and loaded as typed.
+void AccentedNames(const fs::path& folder) {
   toolkit::HeadlessBackend backend;
   backend.SetProgramFolder(folder);
   toolkit::Application app(backend);
   ui::MainForm mainForm(app);
 
   const std::string name = "Caf\xE9 M\xFC\xDF" "e \x80";  // "Café Müße €" in Windows-1252
-  try {
-    const bool written =
-        platform::WriteFileReplacing(ui::CustomAnimationPath(app, name), "ab\r\nAB\r\n");
-    Check(written, "saved under an accented name");
+  Check(platform::WriteFileReplacing(ui::CustomAnimationPath(app, name), "ab\r\nAB\r\n") ==
+            platform::WriteResult::Written,
+        "saved under an accented name");
 
-    WIN32_FIND_DATAA found{};
-    const HANDLE search = FindFirstFileA((folder + "\\*.faf").c_str(), &found);
-    Check(search != INVALID_HANDLE_VALUE && std::string(found.cFileName) == name + ".faf",
-          "the ANSI file name is the name as typed");
-    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+  WIN32_FIND_DATAA found{};
+  const std::string ansiFolder = *platform::AnsiFromPath(folder);
+  const HANDLE search = ::FindFirstFileA((ansiFolder + "\\*.faf").c_str(), &found);
+  Check(search != INVALID_HANDLE_VALUE && std::string(found.cFileName) == name + ".faf",
+        "the ANSI file name is the name as typed");
+  if (search != INVALID_HANDLE_VALUE) ::FindClose(search);
+  Check(Has(Names(folder), L"Caf\u00E9 M\u00FC\u00DFe \u20AC.faf"), "the file's UTF-16 name is the name as typed");
 
-    mainForm.customFiles.SetPath(folder);
-    ui::FillAnimationList(mainForm);
-    Check(mainForm.animationList.ListCount() == 11 && mainForm.animationList.List(10) == name, "listed under the same name");
+  mainForm.customFiles.SetPath(folder);
+  ui::FillAnimationList(mainForm);
+  Check(mainForm.animationList.ListCount() == 11 && mainForm.animationList.List(10) == name, "listed under the same name");
 
-    ui::WireAnimationList(mainForm);
-    mainForm.animationList.SetListIndex(10);
-    Check(mainForm.framesList.ListCount() == 2 && mainForm.framesList.List(1) == "AB", "its frames load back");
-    Check(backend.MessageBoxes().empty(), "no message box");
-  } catch (const std::exception& error) {
-    Check(false, std::string("no exception: ") + error.what());
+  ui::WireAnimationList(mainForm);
+  mainForm.animationList.SetListIndex(10);
+  Check(mainForm.framesList.ListCount() == 2 && mainForm.framesList.List(1) == "AB", "its frames load back");
+  Check(backend.MessageBoxes().empty(), "no message box");
+  ::DeleteFileW(ui::CustomAnimationPath(app, name).c_str());
+}
+
+// A save removes the temporary files a killed save left, and nothing else:
+// not a folder of that form, not another name, and not the temporary file
+// another instance is writing at that moment.
+void LeftoversOfAKilledSave(const fs::path& root) {
+  const fs::path folder = root / L"leftovers";
+  ::CreateDirectoryW(folder.c_str(), nullptr);
+  WriteWide(folder / L"~save-123.tmp", "part");
+  WriteWide(folder / L"~save-1x.tmp", "keep");
+  ::CreateDirectoryW((folder / L"~save-77.tmp").c_str(), nullptr);
+  const HANDLE beingWritten = ::CreateFileW((folder / L"~save-999.tmp").c_str(), GENERIC_WRITE, 0, nullptr,
+                                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  Check(platform::WriteFileReplacing(folder / L"wave.faf", "ab\r\n") == platform::WriteResult::Written,
+        "saved beside the leftovers");
+  ::CloseHandle(beingWritten);
+  const std::vector<std::wstring> names = Names(folder);
+  Check(!Has(names, L"~save-123.tmp"), "the leftover is removed");
+  Check(Has(names, L"~save-1x.tmp") && Has(names, L"~save-77.tmp") && Has(names, L"~save-999.tmp") &&
+            names.size() == 4,
+        "another name, a folder and a file being written are kept");
+  for (const std::wstring& name : names) ::DeleteFileW((folder / name).c_str());
+  ::RemoveDirectoryW((folder / L"~save-77.tmp").c_str());
+  ::RemoveDirectoryW(folder.c_str());
+}
+
+// Wine, like Windows with long-path support, takes a full path over
+// MAX_PATH; Windows without it answers one as a path not found, as Wine
+// answers a folder that is missing.
+void PathsTooLong(const fs::path& root) {
+  fs::path longFolder = root / L"long";
+  ::CreateDirectoryW(longFolder.c_str(), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    longFolder /= std::wstring(90, L'd');
+    ::CreateDirectoryW(longFolder.c_str(), nullptr);
+  }
+  Check(longFolder.native().size() > platform::kMaxPathLength, "the long folder's path is over 259 characters");
+
+  struct Case {
+    const char* what;
+    fs::path folder;
+    std::string_view saveText, shortcutText;  // empty: nothing said
+  };
+  const Case cases[] = {
+      {"a long path the system takes", longFolder, {}, {}},
+      {"a long path the system answers as not found", longFolder / L"missing", ui::kSavePathTooLongText,
+       ui::kShortcutPathTooLongText},
+      {"a short path not found", root / L"missing", ui::kSaveFailedText, ui::kShortcutFailedText},
+  };
+  for (const Case& c : cases) {
+    toolkit::HeadlessBackend backend;
+    backend.SetProgramFolder(c.folder);
+    toolkit::Application app(backend);
+    ui::MainForm mainForm(app);
+    ui::EditorForm editorForm(app);
+    editorForm.framesText.SetText("ab");
+    backend.QueueInputBoxAnswer("wave");
+    ui::SaveCustomAnimation(mainForm, editorForm);
+    ui::WriteExitShortcut(app);
+    std::vector<std::string> said;
+    for (const auto& box : backend.MessageBoxes()) said.push_back(box.text);
+    std::vector<std::string> expected;
+    if (!c.saveText.empty()) expected.emplace_back(c.saveText);
+    if (!c.shortcutText.empty()) expected.emplace_back(c.shortcutText);
+    Check(said == expected, std::string(c.what) + ": Save and Exit's shortcut say what they should");
+    if (c.saveText.empty())
+      Check(platform::ReadFileBytes(c.folder / L"wave.faf") == std::optional<std::string>("ab\r\n") &&
+                platform::ReadFileBytes(c.folder / L"vornel-site.url").has_value(),
+            std::string(c.what) + ": both files are written");
   }
 
-  DeleteFileA((folder + "\\" + name + ".faf").c_str());
-  RemoveDirectoryA(folder.c_str());
+  RemoveTree(root / L"long");
+}
+
+// The copy's part, in the folder it runs from, as the program would.
+void InProgramFolder() {
+  const fs::path folder = toolkit::win32::RunningProgramFolder();
+  Check(::GetFileAttributesW((folder / L"zigzag.faf").c_str()) != INVALID_FILE_ATTRIBUTES,
+        "the program folder read is the folder the program runs from");
+
+  toolkit::HeadlessBackend backend;
+  backend.SetProgramFolder(folder);
+  toolkit::Application app(backend);
+  ui::MainForm mainForm(app);
+  ui::EditorForm editorForm(app);
+
+  mainForm.customFiles.SetPath(folder);
+  ui::FillAnimationList(mainForm);
+  // Left out: "Привет", "..＼secret" and "ｃｏｎ", whose best fits would be
+  // "??????", "..\secret" and the device "con".
+  Check(CustomEntries(mainForm) == std::vector<std::string>{"wave.", "zigzag"},
+        "listed: the names 8-bit text holds exactly, and only those");
+
+  ui::WireAnimationList(mainForm);
+  Check(SelectEntry(mainForm, "zigzag") && mainForm.framesList.Items() == std::vector<std::string>{"Ab Cd", "aB cD"},
+        "a listed animation loads");
+  Check(backend.MessageBoxes().empty(), "no message box while loading it");
+
+  backend.ClearMessageBoxes();
+  Check(SelectEntry(mainForm, "wave.") && mainForm.framesList.ListCount() == 0 &&
+            backend.MessageBoxes().size() == 1 &&
+            backend.MessageBoxes()[0].text == ui::UnreadableText("wave."),
+        "a listed name that Save refuses is not read");
+  backend.ClearMessageBoxes();
+  ui::LoadCustomAnimation(mainForm, "..\\secret");
+  Check(mainForm.framesList.ListCount() == 0 && backend.MessageBoxes().size() == 1 &&
+            backend.MessageBoxes()[0].text == ui::UnreadableText("..\\secret"),
+        "the file one folder up is not read");
+  backend.ClearMessageBoxes();
+
+  editorForm.framesText.SetText("ab\r\nAB");
+  backend.QueueInputBoxAnswer("wave2");
+  ui::SaveCustomAnimation(mainForm, editorForm);
+  Check(backend.MessageBoxes().empty(), "Save says nothing");
+  Check(platform::ReadFileBytes(folder / L"wave2.faf") == std::optional<std::string>("ab\r\nAB\r\n"),
+        "Save writes the file into the program folder");
+
+  ui::WriteExitShortcut(app);
+  Check(backend.MessageBoxes().empty(), "Exit's shortcut says nothing");
+  Check(platform::ReadFileBytes(folder / L"vornel-site.url") == std::optional<std::string>(ui::ExitShortcutContent()),
+        "Exit writes the shortcut into the program folder");
+}
+
+// Runs a copy of this program from `folder`; its lines go to our output.
+bool RunCopyIn(const fs::path& folder) {
+  wchar_t self[MAX_PATH * 4] = {};
+  ::GetModuleFileNameW(nullptr, self, MAX_PATH * 4);
+  const fs::path copy = folder / L"names-check.exe";
+  if (!::CopyFileW(self, copy.c_str(), FALSE)) return Check(false, "the copy is made");
+  std::wstring commandLine = L"\"" + copy.native() + L"\" --in-program-folder";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION process{};
+  std::fflush(stdout);
+  if (!::CreateProcessW(copy.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+                        &startup, &process))
+    return Check(false, "the copy starts");
+  const bool ended = ::WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0;
+  DWORD code = 1;
+  ::GetExitCodeProcess(process.hProcess, &code);
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+  ::DeleteFileW(copy.c_str());
+  return Check(ended && code == 0, "the copy's checks pass");
+}
+
+void ProgramFolderOutsideTheCodePage(const fs::path& root, const std::wstring& folderName, const char* what) {
+  std::printf("-- program folder: %s\n", what);
+  const fs::path folder = root / folderName;
+  ::CreateDirectoryW(folder.c_str(), nullptr);
+  WriteWide(folder / L"zigzag.faf", "Ab Cd\r\naB cD\r\n");
+  WriteWide(folder / L"wave..faf", "abcd\r\n");
+  WriteWide(folder / L"\u041F\u0440\u0438\u0432\u0435\u0442.faf", "abcd\r\n");  // Привет
+  WriteWide(folder / L"..\uFF3Csecret.faf", "abcd\r\n");                        // fullwidth backslash
+  WriteWide(folder / L"\uFF43\uFF4F\uFF4E.faf", "abcd\r\n");                    // fullwidth "con"
+  RunCopyIn(folder);
+  const std::vector<std::wstring> names = Names(folder);
+  Check(Has(names, L"wave2.faf") && Has(names, L"vornel-site.url"), "the saved files are in that folder");
+  bool temporary = false;
+  for (const std::wstring& name : names) temporary = temporary || name.rfind(L"~save-", 0) == 0;
+  Check(!temporary, "no temporary file is left");
+  for (const std::wstring& name : names) ::DeleteFileW((folder / name).c_str());
+  ::RemoveDirectoryW(folder.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == kChildFlag) {
+    try {
+      InProgramFolder();
+    } catch (const std::exception& error) {
+      Check(false, std::string("no exception: ") + error.what());
+    }
+    return check::Summary();
+  }
+
+  wchar_t temp[MAX_PATH] = {};
+  ::GetTempPathW(MAX_PATH, temp);
+  // Wine reuses process ids: a folder an interrupted run left goes first.
+  const fs::path root = fs::path(temp) / (L"animator-names-" + std::to_wstring(::GetCurrentProcessId()));
+  RemoveTree(root);
+  ::CreateDirectoryW(root.c_str(), nullptr);
+  try {
+    AccentedNames(root);
+    LeftoversOfAKilledSave(root);
+    PathsTooLong(root);
+
+    // One folder up from the program folder: what "..\secret" would read.
+    WriteWide(root / L"secret.faf", "secret\r\n");
+    ProgramFolderOutsideTheCodePage(root, L"\u0410\u043D\u0438\u043C\u0430\u0446\u0438\u0438", "Cyrillic");
+    // Its best fit, "foo", is a folder too: nothing may land there.
+    ::CreateDirectoryW((root / L"foo").c_str(), nullptr);
+    ProgramFolderOutsideTheCodePage(root, L"\uFF46\uFF4F\uFF4F", "fullwidth letters beside their plain twin");
+    Check(Names(root / L"foo").empty(), "nothing is written into the plain twin");
+    ::RemoveDirectoryW((root / L"foo").c_str());
+  } catch (const std::exception& exception) {
+    Check(false, std::string("no exception: ") + exception.what());
+  }
+  ::DeleteFileW((root / L"secret.faf").c_str());
+  Check(::RemoveDirectoryW(root.c_str()) != 0, "everything made is removed");
   return check::Summary();
 }

@@ -183,6 +183,9 @@ int main() {
             manifest.find(">unaware</dpiAwareness>") != std::string::npos,
         "manifest declares the program not DPI-aware");
   Check(manifest.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}") != std::string::npos, "manifest lists Windows 10");
+  Check(manifest.find("<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
+                      "true</longPathAware>") != std::string::npos,
+        "manifest declares the program long-path aware, in the settings' own namespace");
   Check(HasCommonControls6(), "the manifest brings common controls 6");
 
   return check::Summary();

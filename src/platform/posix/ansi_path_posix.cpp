@@ -5,6 +5,6 @@ namespace platform {
 
 std::filesystem::path PathFromAnsi(std::string_view text) { return std::filesystem::path(std::string(text)); }
 
-std::string AnsiFromPath(const std::filesystem::path& path) { return path.string(); }
+std::optional<std::string> AnsiFromPath(const std::filesystem::path& path) { return path.string(); }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -43,13 +44,13 @@ class HeadlessBackend : public ToolkitBackend {
   void WaitForInput(int maxMs) override;
   void ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) override;
   std::string ShowInputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
-  std::string ProgramFolder() override { return programFolder_; }
+  std::filesystem::path ProgramFolder() override { return programFolder_; }
   [[noreturn]] void EndProgram() override;
   void LetOthersRun(int maxMs) override;
   void BeginMove(const Form& form) override { moves_.push_back(form.Name()); }
 
   // --- set-up and observation by tests ---
-  void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
+  void SetProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
   void SetWorld(ExternalWorld* world) { world_ = world; }
 
   // Time passes while the program is blocked inside a call (a send to a
@@ -92,7 +93,7 @@ class HeadlessBackend : public ToolkitBackend {
 
   std::int64_t now_ = 0;
   std::int64_t messageBoxOpenMs_ = 0;
-  std::string programFolder_ = ".";
+  std::filesystem::path programFolder_ = ".";
   ExternalWorld* world_ = nullptr;
   std::deque<Scheduled> scheduled_;
   std::deque<std::string> inputAnswers_;

@@ -193,21 +193,25 @@ std::string Win32Backend::ShowInputBox(std::string_view prompt, std::string_view
   return answer.value_or(std::string());
 }
 
-std::string Win32Backend::ProgramFolder() {
-  std::vector<char> path(MAX_PATH);
+std::filesystem::path RunningProgramFolder() {
+  std::vector<wchar_t> path(MAX_PATH);
   for (;;) {
-    const DWORD length = ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return ".";
+    // XP neither ends a cut-off name with a null nor says so: a length that
+    // fills the buffer may be cut off.
+    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return L".";
     if (length < path.size()) {
-      std::string file(path.data(), length);
-      const std::size_t slash = file.find_last_of("\\/");
-      if (slash == std::string::npos) return ".";
+      std::wstring file(path.data(), length);
+      const std::size_t slash = file.find_last_of(L"\\/");
+      if (slash == std::wstring::npos) return L".";
       // A drive's root keeps its backslash ("C:\").
-      return file.substr(0, slash == 2 && file[1] == ':' ? slash + 1 : slash);
+      return file.substr(0, slash == 2 && file[1] == L':' ? slash + 1 : slash);
     }
     path.resize(path.size() * 2);
   }
 }
+
+std::filesystem::path Win32Backend::ProgramFolder() { return RunningProgramFolder(); }
 
 void Win32Backend::EndProgram() {
   state_->CloseEverything();

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@
 #include "toolkit/control.h"
 
 namespace toolkit::win32 {
+
+// The folder of the running program's .exe, read as UTF-16: its name
+// need not fit the code page.
+std::filesystem::path RunningProgramFolder();
 
 class Win32Backend final : public ToolkitBackend {
  public:
@@ -35,7 +40,7 @@ class Win32Backend final : public ToolkitBackend {
   void WaitForInput(int maxMs) override;
   void ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) override;
   std::string ShowInputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
-  std::string ProgramFolder() override;
+  std::filesystem::path ProgramFolder() override;
   [[noreturn]] void EndProgram() override;
   void LetOthersRun(int maxMs) override;
   void OnFormEvent(Form& form, FormEvent event) override;

@@ -20,8 +20,8 @@ std::string_view BadNameText(animation::NameFault fault) {
     case NameFault::EndsWithDot:
       return "An animation name cannot end with a dot. Nothing has been saved.";
     case NameFault::DeviceName:
-      return "An animation name cannot be a Windows device name (CON, PRN, AUX, NUL, COM1 to COM9, "
-             "LPT1 to LPT9), also not followed by a dot and more text. Nothing has been saved.";
+      return "An animation name cannot be a Windows device name (CON, PRN, AUX, NUL, CONIN$, CONOUT$, "
+             "COM0 to COM9, LPT0 to LPT9), also not followed by a dot and more text. Nothing has been saved.";
     case NameFault::TooLong:
       return "An animation name can have at most 251 characters. Nothing has been saved.";
     case NameFault::None: break;
@@ -53,11 +53,17 @@ void SaveCustomAnimation(MainForm& mainForm, EditorForm& editorForm) {
 
   // The file is written only now, whole, so a failure cannot cost the user
   // the animation saved before under this name.
-  if (!WriteCustomAnimation(app, name, frames)) {
-    app.MsgBox(kSaveFailedText, toolkit::MsgBoxIcon::Critical, kSaveTitle);
-    return;
+  switch (WriteCustomAnimation(app, name, frames)) {
+    case platform::WriteResult::Written:
+      mainForm.animationList.AddItem(name);
+      return;
+    case platform::WriteResult::PathTooLong:
+      app.MsgBox(kSavePathTooLongText, toolkit::MsgBoxIcon::Critical, kSaveTitle);
+      return;
+    case platform::WriteResult::Failed:
+      app.MsgBox(kSaveFailedText, toolkit::MsgBoxIcon::Critical, kSaveTitle);
+      return;
   }
-  mainForm.animationList.AddItem(name);
 }
 
 }  // namespace ui

@@ -18,6 +18,11 @@ inline constexpr std::string_view kSaveFailedText =
     "(the folder may be read-only or the disk full). Nothing has been changed; an animation saved "
     "before under this name is kept as it was.";
 
+inline constexpr std::string_view kSavePathTooLongText =
+    "Your animation could not be saved: the full path of its file in the program folder would be longer "
+    "than the 259 characters Windows allows. Choose a shorter name, or move the program to a folder with a "
+    "shorter path. Nothing has been changed; an animation saved before under this name is kept as it was.";
+
 // What the user is told when the typed name cannot be a file name.
 std::string_view BadNameText(animation::NameFault fault);
 

@@ -12,8 +12,15 @@ std::string ExitShortcutContent() {
 }
 
 void WriteExitShortcut(toolkit::Application& app) {
-  if (!platform::WriteFileReplacing(app.ProgramFile(kExitShortcutFileName), ExitShortcutContent()))
-    app.MsgBox(kShortcutFailedText, toolkit::MsgBoxIcon::Exclamation, kShortcutFailedTitle);
+  switch (platform::WriteFileReplacing(app.ProgramFile(kExitShortcutFileName), ExitShortcutContent())) {
+    case platform::WriteResult::Written: return;
+    case platform::WriteResult::PathTooLong:
+      app.MsgBox(kShortcutPathTooLongText, toolkit::MsgBoxIcon::Exclamation, kShortcutFailedTitle);
+      return;
+    case platform::WriteResult::Failed:
+      app.MsgBox(kShortcutFailedText, toolkit::MsgBoxIcon::Exclamation, kShortcutFailedTitle);
+      return;
+  }
 }
 
 }  // namespace ui

@@ -16,6 +16,9 @@ inline constexpr std::string_view kShortcutFailedTitle = "Exit";
 inline constexpr std::string_view kShortcutFailedText =
     "The shortcut file could not be written in the program folder (the folder may be read-only or the disk "
     "full). The program ends all the same.";
+inline constexpr std::string_view kShortcutPathTooLongText =
+    "The shortcut file could not be written: the path of the program folder is too long, and with the file's "
+    "name it would be longer than the 259 characters Windows allows. The program ends all the same.";
 
 // Its two lines, each ended by CR LF.
 std::string ExitShortcutContent();

@@ -1,0 +1,85 @@
+// Saving on Windows: the temporary file is made new (CREATE_NEW) and shared
+// with no one while it is written, so a save in another instance cannot
+// take it for a leftover; it reaches the disk before it is moved into place.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/file_io.h"
+#include "platform/temporary_files.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+// Regular files only: a folder, or a link of that name, is not ours. A
+// wildcard also matches short 8.3 names, so the long name is checked again.
+void RemoveLeftoverTemporaryFiles(const fs::path& folder) {
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileW((folder / L"~save-*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+    const std::wstring name = found.cFileName;
+    std::string ascii;
+    for (const wchar_t c : name) ascii += c < 0x80 ? static_cast<char>(c) : '\x7F';
+    if (IsTemporaryFileName(ascii)) ::DeleteFileW((folder / name).c_str());
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 20));
+    DWORD written = 0;
+    if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+std::size_t FullPathLength(const fs::path& path) {
+  const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  return size > 0 ? size - 1 : path.native().size();
+}
+
+// Without long-path support Windows answers a full path over MAX_PATH as a
+// path not found or a bad name. Any other error (access denied, disk full)
+// has another cause, whatever the length.
+WriteResult FailureOf(DWORD error, const fs::path& target, const fs::path& temporary) {
+  const bool pathError = error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND ||
+                         error == ERROR_INVALID_NAME || error == ERROR_FILENAME_EXCED_RANGE;
+  const bool longPath = std::max(FullPathLength(target), FullPathLength(temporary)) > kMaxPathLength;
+  return pathError && longPath ? WriteResult::PathTooLong : WriteResult::Failed;
+}
+
+}  // namespace
+
+WriteResult WriteFileReplacing(const fs::path& target, std::string_view bytes) {
+  const fs::path folder = target.parent_path();
+  RemoveLeftoverTemporaryFiles(folder);
+  fs::path temporary;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 16 && file == INVALID_HANDLE_VALUE; ++attempt) {
+    temporary = folder / NewTemporaryFileName();
+    file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  if (file == INVALID_HANDLE_VALUE) return FailureOf(::GetLastError(), target, temporary);
+  bool complete = WriteAll(file, bytes) && ::FlushFileBuffers(file);
+  DWORD error = complete ? ERROR_SUCCESS : ::GetLastError();
+  if (!::CloseHandle(file) && complete) {
+    complete = false;
+    error = ::GetLastError();
+  }
+  if (complete) {
+    // Write-through: the move too is on the disk when it returns.
+    if (::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return WriteResult::Written;
+    error = ::GetLastError();
+  }
+  ::DeleteFileW(temporary.c_str());
+  return FailureOf(error, target, temporary);
+}
+
+}  // namespace platform
