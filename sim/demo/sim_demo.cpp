@@ -78,9 +78,10 @@ int main() {
 
   std::printf("\nThe one-off format window, upper case without spaces:\n");
   main.formatButton.UserClick();
-  program.formatForm.upperCaseOption.UserClick();
-  program.formatForm.removeSpacesButton.UserClick();
-  program.formatForm.okButton.UserClick();
+  ui::FormatForm& formatForm = *program.formatWindow.Form();
+  formatForm.upperCaseOption.UserClick();
+  formatForm.removeSpacesButton.UserClick();
+  formatForm.okButton.UserClick();
   std::printf("  others see \"%s\"\n", automation::GetScreenName(program.messenger, automation::NameForm::Display).c_str());
 
   std::printf("\nA custom animation with a frame the messenger refuses:\n");

@@ -11,9 +11,6 @@ Program::Program(toolkit::Application& application, wsys::WindowSystem& windows)
   WireSkin(mainForm,
            {mainForm.titleStrip, mainForm.body,
             {&mainForm.exitButton, &mainForm.customAnimationButton, &mainForm.formatButton, &mainForm.startStopButton}});
-  WireSkin(formatForm,
-           {formatForm.titleStrip, formatForm.body,
-            {&formatForm.removeSpacesButton, &formatForm.cancelButton, &formatForm.okButton}});
 }
 
 std::string FaultText(const std::exception& fault) {

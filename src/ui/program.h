@@ -53,12 +53,11 @@ class Program {
   toolkit::Application& app;
   automation::MessengerWindows messenger;
   MainForm mainForm{app};
-  FormatForm formatForm{app};
   // The main window hosts the transaction: it pumps the program's events
   // inside the waits and stops the animation on a fault.
   automation::FormatTransaction transaction{messenger, mainWindow};
   MainWindow mainWindow{mainForm, messenger, transaction};
-  FormatWindow formatWindow{formatForm, mainForm, transaction};
+  FormatWindow formatWindow{mainForm, transaction};
   EditorWindow editorWindow{mainForm};
 };
 

@@ -198,6 +198,11 @@ shot() {
 }
 
 # The colour of one screen pixel as "r,g,b" (0-255).
+# ImageMagick names some colours ("grey25") instead of giving srgb(...), so
+# the hex form is read.
 pixel() {
-  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n -E '2s/.*srgb\(([0-9]+),([0-9]+),([0-9]+)\).*/\1,\2,\3/p'
+  local hex
+  hex=$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n -E '2s/.*#([0-9A-Fa-f]{6}).*/\1/p')
+  [ -n "$hex" ] || return 1
+  printf '%d,%d,%d\n' "0x${hex:0:2}" "0x${hex:2:2}" "0x${hex:4:2}"
 }

@@ -206,15 +206,29 @@ case_hung_messenger() {
 # The release program itself, not the host: alone on the desktop, with no
 # messenger. It loads and starts (what Windows XP would refuse is checked
 # from its imports; this shows the program that passes that check runs), it
-# says the messenger is not signed on, and its Exit works.
+# says the messenger is not signed on, it looks as it should, and its Exit
+# works.
 case_release_program_alone() {
   (cd "$WORK" && exec "$E2E_WINE" animator-host.exe >"$WORK/host.out" 2>&1) &
   HOST_PID=$!
-  sleep 3
+  # Its first window is the box that says the messenger is not signed on.
+  wait_until 30 bash -c "xdotool search --onlyvisible --pid $HOST_PID >/dev/null 2>&1" || fail "nothing on the screen"
+  sleep 1
   shot not-signed-on-box
   key Return  # closes "The aim window was not detected..."
   wait_for_window "$MAIN_TITLE" 10 || fail "no main window after the box"
   find_main_window
+  sleep 0.5
+  shot main-window
+  # The black bar between the two lists lies over their facing edges, as
+  # the other bars lie over their outer ones: the last row of the frames
+  # list and the first of the animation list are black.
+  local X Y WIDTH HEIGHT SCREEN WINDOW edge
+  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
+  for edge in 150 151 155; do
+    [ "$(pixel $((X + 210)) $((Y + edge)))" = "0,0,0" ] ||
+      fail "the bar between the lists does not cover row $edge: $(pixel $((X + 210)) $((Y + edge)))"
+  done
   click_exit
   wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "the program did not end"
   HOST_PID=

@@ -65,7 +65,12 @@ class ProgramFixture : public ::testing::Test {
   }
 
   ui::MainForm& main() { return program->mainForm; }
-  ui::FormatForm& formatWindow() { return program->formatForm; }
+  // The one-off format window while it exists; fails the test when it does not.
+  ui::FormatForm& formatWindow() {
+    ui::FormatForm* form = program->formatWindow.Form();
+    if (!form) throw std::logic_error("the format window is not loaded");
+    return *form;
+  }
   // The editor while it is open; fails the test when it is not.
   ui::EditorForm& editor() {
     ui::EditorForm* form = program->editorWindow.Form();

@@ -48,16 +48,9 @@ struct FormatWindowTest : test_support::ProgramFixture {
 };
 
 TEST_F(FormatWindowTest, TheFirstOpeningCopiesTheScreenNameLaterOnesShowItAsItWasLeft) {
-  int loads = 0;
-  const toolkit::Event load = fw().onLoad;
-  fw().onLoad = [&, load] {
-    ++loads;
-    load();
-  };
-  EXPECT_FALSE(fw().Loaded());
+  EXPECT_EQ(program->formatWindow.Form(), nullptr);
 
   Open();
-  EXPECT_EQ(loads, 1);
   EXPECT_TRUE(fw().Visible());
   EXPECT_EQ(fw().formText.Text(), "abcd");
   EXPECT_EQ(SelectedOption(), &fw().manualOption);
@@ -68,10 +61,9 @@ TEST_F(FormatWindowTest, TheFirstOpeningCopiesTheScreenNameLaterOnesShowItAsItWa
   ASSERT_EQ(fw().formText.Text(), "AB CD");
   ASSERT_FALSE(fw().formText.Enabled());
 
-  // Format again while it is on the screen: nothing changes.
+  // Format again while it is on the screen: nothing changes, Load included.
   main().screenNameBox.UserType("wxyz");
   Open();
-  EXPECT_EQ(loads, 1);
   EXPECT_TRUE(fw().Visible());
   EXPECT_EQ(fw().formText.Text(), "AB CD");
 
@@ -80,15 +72,44 @@ TEST_F(FormatWindowTest, TheFirstOpeningCopiesTheScreenNameLaterOnesShowItAsItWa
   EXPECT_TRUE(fw().Loaded());
   RunFor(200);
 
-  // Reopened after Cancel, with the screen-name box changed meanwhile.
+  // Reopened after Cancel, with the screen-name box changed meanwhile: the
+  // same window, not loaded again.
   Open();
-  EXPECT_EQ(loads, 1);
   EXPECT_TRUE(fw().Visible());
   EXPECT_EQ(fw().formText.Text(), "AB CD");
   EXPECT_EQ(SelectedOption(), &fw().upperCaseOption);
   EXPECT_FALSE(fw().formText.Enabled());
   EXPECT_EQ(messenger.FormatCommands(), 0) << "Cancel applies nothing";
   EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// Closed by the system (Alt+F4 unloads it), the window comes back as it was
+// first: the screen name copied again, Manual chosen, the box editable, the
+// buttons in their first colours.
+TEST_F(FormatWindowTest, UnloadedItComesBackFresh) {
+  Open();
+  fw().formText.UserType("ab Cd");
+  fw().upperCaseOption.UserClick();
+  fw().removeSpacesButton.UserMouseDown();
+  fw().removeSpacesButton.UserMouseUp();
+  ASSERT_FALSE(fw().formText.Enabled());
+  ASSERT_EQ(fw().removeSpacesButton.ForeColor(), 0xFFFFFFu);
+  main().screenNameBox.UserType("wxyz");
+
+  fw().Unload();
+  EXPECT_EQ(program->formatWindow.Form(), nullptr);
+  Open();
+
+  EXPECT_TRUE(fw().Visible());
+  EXPECT_EQ(fw().formText.Text(), "wxyz");
+  EXPECT_EQ(SelectedOption(), &fw().manualOption);
+  EXPECT_TRUE(fw().formText.Enabled());
+  EXPECT_EQ(fw().removeSpacesButton.ForeColor(), 0xE0E0E0u);
+  EXPECT_FALSE(fw().removeSpacesButton.Underline());
+  // The new window works as the first did.
+  fw().lowerCaseOption.UserClick();
+  EXPECT_EQ(fw().formText.Text(), "wxyz");
+  EXPECT_FALSE(fw().formText.Enabled());
 }
 
 TEST_F(FormatWindowTest, CaseOptionsConvertTheTextAndLockOrUnlockTheBox) {

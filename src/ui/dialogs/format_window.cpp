@@ -1,39 +1,37 @@
 #include "ui/dialogs/format_window.h"
 
 #include "text/ansi_text.h"
+#include "ui/chrome/skin.h"
 
 namespace ui {
 
-FormatWindow::FormatWindow(FormatForm& form, const MainForm& mainForm, automation::FormatTransaction& transaction)
-    : form_(form), mainForm_(mainForm), transaction_(transaction) {
-  form_.onLoad = [this] { CopyScreenName(); };
-  form_.upperCaseOption.onClick = [this] { MakeUpperCase(); };
-  form_.lowerCaseOption.onClick = [this] { MakeLowerCase(); };
-  form_.manualOption.onClick = [this] { AllowTyping(); };
-  form_.removeSpacesButton.onClick = [this] { RemoveSpaces(); };
-  form_.okButton.onClick = [this] { ApplyOnce(); };
-  form_.cancelButton.onClick = [this] { form_.Hide(); };
+FormatWindow::FormatWindow(const MainForm& mainForm, automation::FormatTransaction& transaction)
+    : mainForm_(mainForm), transaction_(transaction), instance_(mainForm.App(), [this] { return Create(); }) {}
+
+std::unique_ptr<FormatForm> FormatWindow::Create() {
+  auto made = std::make_unique<FormatForm>(mainForm_.App());
+  FormatForm& form = *made;
+  toolkit::TextBox& text = form.formText;
+  form.onLoad = [this, &text] { text.SetText(mainForm_.screenNameBox.Text()); };
+  form.upperCaseOption.onClick = [&text] {
+    text.SetText(text::Upper(text.Text()));
+    text.SetEnabled(false);
+  };
+  form.lowerCaseOption.onClick = [&text] {
+    text.SetText(text::Lower(text.Text()));
+    text.SetEnabled(false);
+  };
+  form.manualOption.onClick = [&text] { text.SetEnabled(true); };
+  form.removeSpacesButton.onClick = [&text] { text.SetText(text::RemoveSpaces(text.Text())); };
+  form.okButton.onClick = [this, &form] { ApplyOnce(form); };
+  form.cancelButton.onClick = [&form] { form.Hide(); };
+  WireSkin(form, {form.titleStrip, form.body, {&form.removeSpacesButton, &form.cancelButton, &form.okButton}});
+  return made;
 }
 
-void FormatWindow::CopyScreenName() { form_.formText.SetText(mainForm_.screenNameBox.Text()); }
-
-void FormatWindow::MakeUpperCase() {
-  form_.formText.SetText(text::Upper(form_.formText.Text()));
-  form_.formText.SetEnabled(false);
-}
-
-void FormatWindow::MakeLowerCase() {
-  form_.formText.SetText(text::Lower(form_.formText.Text()));
-  form_.formText.SetEnabled(false);
-}
-
-void FormatWindow::AllowTyping() { form_.formText.SetEnabled(true); }
-
-void FormatWindow::RemoveSpaces() { form_.formText.SetText(text::RemoveSpaces(form_.formText.Text())); }
-
-void FormatWindow::ApplyOnce() {
-  form_.Hide();
-  transaction_.ApplyFormat(form_.formText.Text());
+void FormatWindow::ApplyOnce(FormatForm& form) {
+  form.Hide();
+  transaction_.ApplyFormat(form.formText.Text());
 }
 
 }  // namespace ui

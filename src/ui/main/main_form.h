@@ -22,9 +22,10 @@ namespace ui {
 class MainForm : public SkinnedForm {
  public:
   explicit MainForm(toolkit::Application& app) : SkinnedForm(app, "mainWindow", "main", {101, 38, 307, 227}, 193) {
-    Register({&listsMiddleBar, &customFiles, &loopCheck, &speedCaption, &speedBox, &speedSlider,
-              &screenNameCaption, &screenNameBox, &currentFormatCaption, &currentFormatBox, &framesCaption,
-              &framesList, &animationCaption, &animationList, &listsTopBar, &listsLeftBar, &listsRightBar,
+    // The bars come after the lists, so they lie in front of the lists' edges.
+    Register({&customFiles, &loopCheck, &speedCaption, &speedBox, &speedSlider, &screenNameCaption,
+              &screenNameBox, &currentFormatCaption, &currentFormatBox, &framesCaption, &framesList,
+              &animationCaption, &animationList, &listsMiddleBar, &listsTopBar, &listsLeftBar, &listsRightBar,
               &listsBottomBar, &customAnimationButton, &formatButton, &startStopButton, &exitButton});
     Place(listsMiddleBar, 143, 150, 137, 6);
     PlaceInBody(speedCaption, 24, 24, 97, 17);
@@ -52,8 +53,6 @@ class MainForm : public SkinnedForm {
     startStopButton.Centre();
   }
 
-  // A black bar in front of the body, between the two lists.
-  toolkit::PictureBox listsMiddleBar{"listsMiddleBar"};
 
   // Never seen.
   toolkit::Timer playbackTimer{*this, "playbackTimer", 1000, false};  // enabled means playing
@@ -73,7 +72,8 @@ class MainForm : public SkinnedForm {
   toolkit::ComboBox framesList{"framesList"};
   toolkit::Label animationCaption{"animationCaption", "Select Animation:", kLightBlue};
   toolkit::ComboBox animationList{"animationList"};
-  // Black bars that cover the lists' outer edges.
+  // Black bars that cover the lists' edges: between the two, then around them.
+  toolkit::PictureBox listsMiddleBar{"listsMiddleBar"};
   toolkit::PictureBox listsTopBar{"listsTopBar"};
   toolkit::PictureBox listsLeftBar{"listsLeftBar"};
   toolkit::PictureBox listsRightBar{"listsRightBar"};
