@@ -7,7 +7,7 @@ namespace toolkit {
 
 Timer::Timer(Application& app, std::string name, int intervalMs, bool enabled)
     : name_(std::move(name)), app_(app), interval_(intervalMs), enabled_(enabled) {
-  due_ = app_.Now() + interval_;
+  due_ = app_.Now() + Period();
   app_.RegisterTimer(this);
 }
 
@@ -21,15 +21,15 @@ Timer::~Timer() { app_.UnregisterTimer(this); }
 
 bool Timer::Ticking() const { return enabled_ && interval_ > 0 && (!owner_ || owner_->Loaded()); }
 
-void Timer::Restart() { due_ = app_.Now() + interval_; }
+void Timer::Restart() { due_ = app_.Now() + Period(); }
 
 void Timer::SetInterval(int intervalMs) {
   interval_ = intervalMs;
-  due_ = app_.Now() + interval_;
+  due_ = app_.Now() + Period();
 }
 
 void Timer::SetEnabled(bool enabled) {
-  if (enabled && !enabled_) due_ = app_.Now() + interval_;
+  if (enabled && !enabled_) due_ = app_.Now() + Period();
   enabled_ = enabled;
 }
 
@@ -41,8 +41,9 @@ void Timer::SetEnabled(bool enabled) {
 // not one per tick missed, and the ticks after it fall on the same pace.
 void Timer::Fire() {
   const std::int64_t now = app_.Now();
-  due_ += interval_;
-  if (due_ <= now) due_ += ((now - due_) / interval_ + 1) * interval_;
+  const int period = Period();
+  due_ += period;
+  if (due_ <= now) due_ += ((now - due_) / period + 1) * period;
   running_ = true;
   struct Reset {
     bool& flag;

@@ -1,5 +1,6 @@
 // A timer. While enabled, its event is raised about every interval, by the
-// event pump of the application it belongs to.
+// event pump of the application it belongs to; as with the system's own
+// timers, never more often than every kMinimumTimerPeriodMs.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,11 @@ namespace toolkit {
 
 class Application;
 class Form;
+
+// Windows raises a shorter timer interval to this; a 1 ms timer ticks about
+// every 10 ms there, and here alike, so it cannot wake the program a
+// thousand times a second.
+inline constexpr int kMinimumTimerPeriodMs = 10;
 
 class Timer {
  public:
@@ -26,6 +32,8 @@ class Timer {
 
   const std::string& Name() const { return name_; }
 
+  // As declared: a shorter one than kMinimumTimerPeriodMs stays as it is
+  // here, though the events come at that minimum.
   int Interval() const { return interval_; }
   // Restarts the count towards the next event.
   void SetInterval(int intervalMs);
@@ -41,6 +49,7 @@ class Timer {
   friend class Application;
   friend class Form;
   bool Ticking() const;
+  int Period() const { return interval_ < kMinimumTimerPeriodMs ? kMinimumTimerPeriodMs : interval_; }
   bool IsDue(std::int64_t now) const { return Ticking() && !running_ && now >= due_; }
   void Restart();
   void Fire();

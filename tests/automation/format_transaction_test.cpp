@@ -78,8 +78,9 @@ TEST_F(FormatTransaction, NotPlayingItHidesNothing) {
 
 TEST_F(FormatTransaction, WorksWithADialogBuiltAnotherWayAndHiddenWindows) {
   messenger.Script().dialogExtras = {{"Static", "New format:"}, {"Static", "(case and spaces only)"}};
+  messenger.Script().answerDelay = {1, 30};  // several ticks of the hiding timer
   StartMessenger();
-  // Hide every window of the messenger as soon as it shows, as the
+  // Hide every window of the messenger whenever a tick finds it, as the
   // concealment does while an animation plays.
   toolkit::Timer concealTimer(app, "concealTimer", 1, true);
   concealTimer.onTimer = [&] {

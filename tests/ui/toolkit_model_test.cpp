@@ -178,21 +178,40 @@ TEST_F(Toolkit, DisablingATimerInsideItsOwnEventStopsIt) {
 }
 
 TEST_F(Toolkit, ATimerDoesNotBeginAgainWhileItsEventPumps) {
-  toolkit::Timer outer(app, "outer", 1, true);
-  toolkit::Timer inner(app, "inner", 1, true);
+  toolkit::Timer outer(app, "outer", 10, true);
+  toolkit::Timer inner(app, "inner", 10, true);
   int outerDepth = 0, maxOuterDepth = 0, innerTicks = 0;
   inner.onTimer = [&] { ++innerTicks; };
   outer.onTimer = [&] {
     maxOuterDepth = std::max(maxOuterDepth, ++outerDepth);
     for (int i = 0; i < 5; ++i) {
-      app.WaitForEvents(1);
+      app.WaitForEvents(10);
       app.DoEvents();
     }
     --outerDepth;
   };
-  app.RunFor(3);
+  app.RunFor(15);
   EXPECT_EQ(maxOuterDepth, 1);
   EXPECT_GE(innerTicks, 5);  // other timers still tick inside the pumps
+}
+
+// As the system's own timers: an interval under 10 ms is raised to 10 ms,
+// while the timer keeps the interval it was given.
+TEST_F(Toolkit, ATimerTicksAtMostEveryTenMilliseconds) {
+  struct Case {
+    int interval;
+    int ticksIn100Ms;
+  };
+  for (const Case c : {Case{1, 10}, Case{5, 10}, Case{10, 10}, Case{20, 5}}) {
+    SCOPED_TRACE(c.interval);
+    toolkit::Timer timer(app, "timer", c.interval, true);
+    int ticks = 0;
+    timer.onTimer = [&] { ++ticks; };
+    app.RunFor(100);
+    EXPECT_EQ(ticks, c.ticksIn100Ms);
+    EXPECT_EQ(timer.Interval(), c.interval);
+    timer.SetEnabled(false);
+  }
 }
 
 TEST_F(Toolkit, WaitingEndsEarlyWhenInputIsDue) {
