@@ -125,6 +125,12 @@ bool RecordingWindowSystem::PostMessageA(wsys::Hwnd window, unsigned message, st
   return inner_.PostMessageA(window, message, wParam, lParam);
 }
 
+bool RecordingWindowSystem::IsWindowVisible(wsys::Hwnd window) {
+  const bool visible = inner_.IsWindowVisible(window);
+  Add("IsWindowVisible(" + Name(window) + ") -> " + (visible ? "1" : "0"));
+  return visible;
+}
+
 bool RecordingWindowSystem::ShowWindow(wsys::Hwnd window, int command) {
   Add("ShowWindow(" + Name(window) + ", " + std::to_string(command) + ")");
   return inner_.ShowWindow(window, command);

@@ -17,6 +17,7 @@
 //   SendMessageTimeoutA(...)                               as SendMessageA
 //   PostMessageA(...)                                      as SendMessageA
 //   ShowWindow(<window>, <command>)
+//   IsWindowVisible(<window>) -> 0 or 1
 // <title> is "<text>" or * when not given; <message> is WM_SETTEXT,
 // WM_COMMAND, WM_LBUTTONDOWN, WM_LBUTTONUP or 0x<hex>.
 // Results of the message calls and of ShowWindow are not shown.
@@ -62,6 +63,7 @@ class RecordingWindowSystem final : public wsys::WindowSystem {
                                                    std::intptr_t lParam, int timeoutMs) override;
   bool PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool ShowWindow(wsys::Hwnd window, int command) override;
+  bool IsWindowVisible(wsys::Hwnd window) override;
 
  private:
   std::string Name(std::uintptr_t handle) const;

@@ -115,6 +115,7 @@ class SimDesktop final : public wsys::WindowSystem, public toolkit::ExternalWorl
                                                    std::intptr_t lParam, int timeoutMs) override;
   bool PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool ShowWindow(wsys::Hwnd window, int command) override;
+  bool IsWindowVisible(wsys::Hwnd window) override { return IsVisible(window); }
 
  private:
   struct Window {

@@ -65,6 +65,8 @@ class WindowSystem {
                             std::intptr_t lParam) = 0;
 
   virtual bool ShowWindow(Hwnd window, int command) = 0;
+  // Whether the window is shown (its own visible state); false for none.
+  virtual bool IsWindowVisible(Hwnd window) = 0;
 };
 
 }  // namespace wsys

@@ -124,4 +124,9 @@ bool User32WindowSystem::ShowWindow(Hwnd window, int command) {
   return ::ShowWindow(handle, command) != 0;
 }
 
+// The window's own style bit, read without a message to its thread.
+bool User32WindowSystem::IsWindowVisible(Hwnd window) {
+  return (::GetWindowLongA(ToHwnd(window), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 }  // namespace wsys

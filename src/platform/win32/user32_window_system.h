@@ -21,6 +21,7 @@ class User32WindowSystem final : public WindowSystem {
                                                    std::intptr_t lParam, int timeoutMs) override;
   bool PostMessageA(Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool ShowWindow(Hwnd window, int command) override;
+  bool IsWindowVisible(Hwnd window) override;
 };
 
 }  // namespace wsys
