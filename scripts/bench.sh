@@ -25,7 +25,7 @@ mkdir -p "$out"
 rm -f "$out"/*.txt "$out"/*.log "$out"/*.png "$out"/table.md
 
 cmake -S . -B build/bench-native-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DANIMATOR_TESTS=OFF >/dev/null
-cmake --build build/bench-native-release -j "$jobs" --target animator-bench
+cmake --build build/bench-native-release -j "$jobs" --target animator-bench animator-bench-large
 cmake -S . -B build/bench-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build build/bench-win -j "$jobs"
@@ -35,6 +35,9 @@ results=$out/results.txt
 
 echo "== native: the program's own work per frame on the simulated desktop"
 build/bench-native-release/bench/animator-bench | tee "$out/native.txt"
+echo "== native: large animations on the headless toolkit (the model's own cost)"
+build/bench-native-release/bench/animator-bench-large | tee "$out/native-large.txt"
+grep '^RESULT' "$out/native-large.txt" >>"$results"
 
 bench=$root/build/bench-win/bench/win32
 soak_host=$root/build/bench-win/tests/soak/animator-soak.exe
@@ -79,6 +82,7 @@ bench_all() {
   # what that tick costs.
   run play10_conceal100 "$bench/animator-bench-play.exe" "$seconds" 10 play10_conceal100 100
   run floor "$bench/animator-bench-floor.exe"
+  run large "$bench/animator-bench-large.exe"
   run soak "$soak_host" "$soak" soak || echo "soak: FAILED (see $out/soak.out)"
   /usr/lib/wine/wineserver -k || true
 }
