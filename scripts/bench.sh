@@ -39,6 +39,10 @@ results=$out/results.txt
 echo "== native: the program's own work per frame on the simulated desktop"
 native=$(built_program build/bench-native-release animator-bench)
 "$native" | tee "$out/native.txt"
+echo "== native: large animations on the headless toolkit (the model's own cost)"
+large=$(built_program build/bench-native-release animator-bench-large)
+"$large" | tee "$out/native-large.txt"
+grep '^RESULT' "$out/native-large.txt" >>"$results"
 
 export WINEPREFIX=$root/build/wineprefix-bench
 
@@ -84,6 +88,7 @@ bench_all() {
   # what that tick costs.
   run play10_conceal100 animator-bench-play "$seconds" 10 play10_conceal100 100
   run floor animator-bench-floor
+  run large animator-bench-large
   run soak animator-soak "$soak" soak
   "$WINESERVER" -k || true
 }

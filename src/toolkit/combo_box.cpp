@@ -10,7 +10,7 @@ void ComboBox::Clear() {
 
 void ComboBox::AddItem(std::string item) {
   items_.push_back(std::move(item));
-  Changed(Property::Items);
+  EntryChanged(ListCount() - 1);
 }
 
 void ComboBox::CheckIndex(int index) const {
@@ -26,7 +26,7 @@ const std::string& ComboBox::List(int index) const {
 void ComboBox::SetList(int index, std::string item) {
   CheckIndex(index);
   items_[static_cast<std::size_t>(index)] = std::move(item);
-  Changed(Property::Items);
+  EntryChanged(index);
 }
 
 void ComboBox::SetListIndex(int index) {

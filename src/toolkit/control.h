@@ -36,6 +36,10 @@ class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
   virtual void OnPropertyChanged(Control& control, Property property) = 0;
+  // Entry `index` of a list was added at the end or replaced; the rest of
+  // the entries are as they were. A peer that mirrors the entries one by
+  // one needs no more; by default it is a change of the entries.
+  virtual void OnEntryChanged(Control& control, int /*index*/) { OnPropertyChanged(control, Property::Items); }
 };
 
 class Control {
@@ -64,6 +68,9 @@ class Control {
  protected:
   void Changed(Property property) {
     if (peer_) peer_->OnPropertyChanged(*this, property);
+  }
+  void EntryChanged(int index) {
+    if (peer_) peer_->OnEntryChanged(*this, index);
   }
 
   template <typename T>

@@ -1,6 +1,9 @@
 // A text box. Writing its text, by the program or the user, raises Change.
 #pragma once
 
+#include <algorithm>
+#include <string_view>
+
 #include "toolkit/control.h"
 
 namespace toolkit {
@@ -10,9 +13,33 @@ class TextBox : public Control {
   explicit TextBox(std::string name, std::string text = {}, bool locked = false)
       : Control(std::move(name)), text_(std::move(text)), locked_(locked) {}
 
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const {
+    Compact();
+    return text_;
+  }
+  // The same text without making it one string: stays cheap while the
+  // text loses its front piece by piece.
+  std::string_view TextView() const { return std::string_view(text_).substr(front_); }
+
   void SetText(std::string text) {
+    front_ = 0;
     Set(text_, std::move(text), Property::Text);
+    if (onChange) onChange();
+  }
+
+  // As SetText(Text() + more) or SetText(Text().substr(count)), one Change
+  // each, at a cost that does not grow with the text already there.
+  void AppendText(std::string_view more) {
+    text_ += more;
+    Changed(Property::Text);
+    if (onChange) onChange();
+  }
+  void RemoveFront(std::size_t count) {
+    front_ += std::min(count, text_.size() - front_);
+    // The removed front goes for good once it is half the string: each
+    // character is moved at most once per halving.
+    if (front_ * 2 >= text_.size()) Compact();
+    Changed(Property::Text);
     if (onChange) onChange();
   }
 
@@ -35,7 +62,16 @@ class TextBox : public Control {
   }
 
  private:
-  std::string text_;
+  void Compact() const {
+    if (front_ == 0) return;
+    text_.erase(0, front_);
+    front_ = 0;
+  }
+
+  // The text is text_ from front_ on; the part before is removed text
+  // not yet let go.
+  mutable std::string text_;
+  mutable std::size_t front_ = 0;
   bool locked_;
   bool multiLine_ = false, centred_ = false, bold_ = false;
 };

@@ -65,6 +65,43 @@ TEST_F(EditorTest, LoadWritesOneFrameALineEachEndedByCrLf) {
   }
 }
 
+// Opening writes the text frame by frame with a pump after each, and OK
+// takes one line per pass with two pumps before it; each write is a Change.
+TEST_F(EditorTest, OpenAndOkWriteTheTextOneLineAtATimeWithTheirPumps) {
+  SetFrames({"F1", "F2", "F3"});
+  std::vector<std::string> changes;
+  int pumps = backend.Pumps();
+  Open();
+  EXPECT_EQ(backend.Pumps() - pumps, 3);
+  // The editor exists only now; its first writes are seen through the text.
+  EXPECT_EQ(editor().framesText.Text(), "F1\r\nF2\r\nF3\r\n");
+
+  editor().framesText.onChange = [&] { changes.push_back(editor().framesText.Text()); };
+  editor().framesText.UserType("Abcd\r\n\r\nABCD");
+  changes.clear();
+  pumps = backend.Pumps();
+  Click(&ui::EditorForm::okButton);
+  EXPECT_EQ(backend.Pumps() - pumps, 2 * 3);
+  EXPECT_EQ(changes, (Lines{"Abcd\r\n\r\nABCD\r\n", "\r\nABCD\r\n", "ABCD\r\n", ""}));
+  EXPECT_EQ(Frames(), (Lines{"Abcd", "ABCD"}));
+}
+
+// A handler that runs inside OK's pumps may rewrite the text: the next line
+// is read from what is there after the pumps.
+TEST_F(EditorTest, OkReadsTheTextAgainAfterItsPumps) {
+  OpenWith("F1\r\nF2\r\nF3\r\n");
+  // Typed in the first pump of the second pass (each action is due at the
+  // pump after the one that scheduled it).
+  backend.ScheduleInput(0, [&] {
+    backend.ScheduleInput(0, [&] {
+      backend.ScheduleInput(0, [&] { editor().framesText.UserType("Abcd\r\nabcd"); });
+    });
+  });
+  Click(&ui::EditorForm::okButton);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(Frames(), (Lines{"F1", "Abcd", "abcd"}));
+}
+
 TEST_F(EditorTest, OpeningItAgainWhileOpenKeepsTheEdits) {
   Open();
   ui::EditorForm* first = &editor();

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/application.h"
@@ -68,6 +70,102 @@ TEST_F(Toolkit, ListSelectionRaisesClickAndRejectsIndexesBeyondTheEntries) {
   list.Clear();
   EXPECT_EQ(list.ListCount(), 0);
   EXPECT_EQ(list.ListIndex(), -1);
+}
+
+// Appending and removing the front are SetText(Text() + more) and
+// SetText(Text().substr(count)) in every way a handler or a peer can see.
+TEST_F(Toolkit, AppendingAndRemovingTheFrontOfATextAreWritesOfTheWholeText) {
+  struct Step {
+    enum { Set, Append, RemoveFront } op;
+    std::string text;
+    std::size_t count;
+    std::string expected;
+  };
+  const Step steps[] = {
+      {Step::Append, "ab\r\n", 0, "ab\r\n"},
+      {Step::Append, "", 0, "ab\r\n"},
+      {Step::RemoveFront, "", 1, "b\r\n"},
+      {Step::Append, "cd\r\n", 0, "b\r\ncd\r\n"},
+      {Step::RemoveFront, "", 3, "cd\r\n"},
+      {Step::RemoveFront, "", 0, "cd\r\n"},
+      {Step::Set, "0123456789", 0, "0123456789"},
+      {Step::RemoveFront, "", 2, "23456789"},
+      {Step::RemoveFront, "", 2, "456789"},
+      {Step::Append, "AB", 0, "456789AB"},
+      {Step::RemoveFront, "", 5, "9AB"},
+      {Step::RemoveFront, "", 50, ""},
+      {Step::RemoveFront, "", 1, ""},
+      {Step::Append, "x", 0, "x"},
+  };
+  toolkit::TextBox box("framesText");
+  struct Recorder : toolkit::ControlPeer {
+    void OnPropertyChanged(toolkit::Control&, toolkit::Property property) override { properties.push_back(property); }
+    std::vector<toolkit::Property> properties;
+  } peer;
+  box.AttachPeer(&peer);
+  std::vector<std::string> seen;  // the text as each Change sees it
+  box.onChange = [&] { seen.push_back(std::string(box.TextView())); };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const Step& step = steps[i];
+    SCOPED_TRACE("step " + std::to_string(i));
+    switch (step.op) {
+      case Step::Set: box.SetText(step.text); break;
+      case Step::Append: box.AppendText(step.text); break;
+      case Step::RemoveFront: box.RemoveFront(step.count); break;
+    }
+    ASSERT_EQ(seen.size(), i + 1) << "one Change per write";
+    EXPECT_EQ(seen.back(), step.expected);
+    EXPECT_EQ(box.TextView(), step.expected);
+    // Every other step reads the whole string too, which must agree.
+    if (i % 2 == 0) {
+      EXPECT_EQ(box.Text(), step.expected);
+    }
+  }
+  EXPECT_EQ(peer.properties, std::vector<toolkit::Property>(std::size(steps), toolkit::Property::Text));
+  box.AttachPeer(nullptr);
+}
+
+// The removed front is let go now and then, not at each removal: the rest
+// stays whole across those moments, whatever is read in between.
+TEST_F(Toolkit, RemovingTheFrontLineByLineKeepsTheRestWhole) {
+  constexpr int kLines = 2000;
+  std::string all;
+  for (int i = 0; i < kLines; ++i) all += "Ab " + std::to_string(i % 10) + "d\r\n";
+  toolkit::TextBox box("framesText", all);
+  std::size_t removed = 0;
+  int lines = 0;
+  while (!box.TextView().empty()) {
+    const std::size_t end = box.TextView().find("\r\n") + 2;
+    ASSERT_EQ(box.TextView(), std::string_view(all).substr(removed));
+    if (lines % 97 == 0) {
+      ASSERT_EQ(box.Text(), all.substr(removed));
+    }
+    box.RemoveFront(end);
+    removed += end;
+    ++lines;
+  }
+  EXPECT_EQ(lines, kLines);
+  EXPECT_EQ(box.Text(), "");
+}
+
+TEST_F(Toolkit, AListTellsItsPeerWhichEntryAnAddOrAReplaceTouched) {
+  struct Recorder : toolkit::ControlPeer {
+    void OnPropertyChanged(toolkit::Control&, toolkit::Property property) override {
+      events.push_back(property == toolkit::Property::Items ? "items" : "other");
+    }
+    void OnEntryChanged(toolkit::Control&, int index) override { events.push_back("entry " + std::to_string(index)); }
+    std::vector<std::string> events;
+  } peer;
+  toolkit::ComboBox list("framesList");
+  list.AttachPeer(&peer);
+  list.AddItem("a");
+  list.AddItem("b");
+  list.SetList(0, "A");
+  list.Clear();
+  list.AddItem("c");
+  list.SetListIndex(0);
+  EXPECT_EQ(peer.events, (std::vector<std::string>{"entry 0", "entry 1", "entry 0", "items", "entry 0", "other"}));
+  list.AttachPeer(nullptr);
 }
 
 TEST_F(Toolkit, DisabledControlsRaiseNoUserEvents) {

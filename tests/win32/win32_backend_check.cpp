@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,10 @@ HWND FindBox(const char* title) {
 
 void Pump(Application& app, int ms) { app.RunFor(ms); }
 
+// Lists and texts reach their native controls in batches, at the latest
+// when the program goes idle, as it does here.
+void Idle(Application& app) { app.WaitForEvents(0); }
+
 void ModelToNative(Application& app, CheckForm& form, Win32Backend& backend) {
   HWND window = Hwnd(backend.NativeHandleOf(form));
   Check(window != nullptr && IsWindowVisible(window), "shown form has a visible native window");
@@ -156,6 +161,7 @@ void ModelToNative(Application& app, CheckForm& form, Win32Backend& backend) {
   int changes = 0;
   form.text.onChange = [&] { ++changes; };
   form.text.SetText("hello");
+  Idle(app);
   Check(TextOf(edit) == "hello" && changes == 1, "text written to the edit; one Change, no echo");
   form.text.SetLocked(true);
   Check((GetWindowLongPtrA(edit, GWL_STYLE) & ES_READONLY) != 0, "locked box is read-only");
@@ -168,15 +174,19 @@ void ModelToNative(Application& app, CheckForm& form, Win32Backend& backend) {
   form.list.AddItem("beta");
   form.list.AddItem("gamma");
   form.list.SetListIndex(2);
+  Idle(app);
   Check(SendMessageA(list, CB_GETCOUNT, 0, 0) == 3 && ListEntry(list, 1) == "beta", "entries added");
   Check(SendMessageA(list, CB_GETCURSEL, 0, 0) == 2, "selection shown");
   form.list.SetList(1, "BETA");
+  Idle(app);
   Check(ListEntry(list, 1) == "BETA" && SendMessageA(list, CB_GETCOUNT, 0, 0) == 3, "entry replaced");
   form.list.Clear();
+  Idle(app);
   Check(SendMessageA(list, CB_GETCOUNT, 0, 0) == 0 && SendMessageA(list, CB_GETCURSEL, 0, 0) == CB_ERR,
         "list emptied, nothing selected");
   for (const char* item : {"one", "two", "three"}) form.list.AddItem(item);
   form.list.SetListIndex(0);
+  Idle(app);
   RECT field;
   GetWindowRect(list, &field);
   Check(field.bottom - field.top == 21, "list field as high as designed (is " +
@@ -302,6 +312,48 @@ void NativeToModel(Application& app, CheckForm& form, Win32Backend& backend) {
   Check(GetFocus() == list, "Tab moves to the next control");
   form.button.onMouseMove = nullptr;
   form.back.onMouseMove = nullptr;
+}
+
+// A handler's loop that writes the text and adds to the list at every pass,
+// pumping after each: the controls follow it now and then while it runs
+// (not at every pass, which would cost each pass the whole text again), and
+// show where it ended once the program is idle. Input that reaches a
+// control meanwhile acts on what the model holds.
+void BatchedWrites(Application& app, CheckForm& form, Win32Backend& backend) {
+  HWND edit = Hwnd(backend.NativeHandleOf(form.text));
+  HWND list = Hwnd(backend.NativeHandleOf(form.list));
+  form.list.Clear();
+  std::set<std::string> seen;
+  int passes = 0;
+  const std::int64_t start = app.Now();
+  while (app.Now() - start < 300) {
+    form.text.SetText("pass " + std::to_string(passes));
+    if (passes % 10 == 0) form.list.AddItem("entry " + std::to_string(passes));
+    app.DoEvents();
+    seen.insert(TextOf(edit));
+    ++passes;
+  }
+  const auto shown = static_cast<int>(seen.size());
+  Check(shown >= 2 && shown * 10 < passes, "while a loop pumps, the edit follows now and then (" +
+                                               std::to_string(shown) + " texts over " + std::to_string(passes) +
+                                               " passes)");
+  Idle(app);
+  Check(TextOf(edit) == "pass " + std::to_string(passes - 1) &&
+            SendMessageA(list, CB_GETCOUNT, 0, 0) == form.list.ListCount() &&
+            ListEntry(list, form.list.ListCount() - 1) == form.list.Items().back(),
+        "idle, the controls show where the loop ended");
+
+  form.text.SetText("model text");  // the edit lags behind until the next batch
+  PostMessageA(edit, WM_CHAR, 'x', 0);
+  app.DoEvents();
+  std::string typed = form.text.Text();
+  const std::size_t x = typed.find('x');
+  if (x != std::string::npos) typed.erase(x, 1);
+  Check(typed == "model text", "a key typed into a lagging edit goes into the model's text (" + form.text.Text() + ")");
+  form.list.Clear();
+  for (const char* item : {"one", "two", "three"}) form.list.AddItem(item);
+  form.list.SetListIndex(0);
+  Idle(app);
 }
 
 // A timer of 20 ms ticks while a message box is open; after five ticks it
@@ -457,6 +509,7 @@ int main() {
     Pump(app, 100);
     ModelToNative(app, form, backend);
     NativeToModel(app, form, backend);
+    BatchedWrites(app, form, backend);
     TimersInsideBoxes(app, form, backend);
     MoveByPointer(form, backend);
     UnloadAndClose(app, form, backend);

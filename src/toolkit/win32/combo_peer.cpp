@@ -38,23 +38,58 @@ void ComboPeer::Place() {
   window_.LayoutChanged();
 }
 
-// Most changes add one entry at the end or replace one; the rest start over.
-void ComboPeer::ShowItems() {
-  const std::vector<std::string>& items = list_.Items();
-  Writing writing(*this);
-  if (items.size() == shown_.size() + 1 && std::equal(shown_.begin(), shown_.end(), items.begin())) {
-    ::SendMessageA(child_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items.back().c_str()));
-  } else if (items.size() == shown_.size() && !items.empty()) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (items[i] == shown_[i]) continue;
-      ::SendMessageA(child_, CB_DELETESTRING, i, 0);
-      ::SendMessageA(child_, CB_INSERTSTRING, i, reinterpret_cast<LPARAM>(items[i].c_str()));
+namespace {
+
+// Beyond this many replaced entries, writing the whole list again is cheaper.
+constexpr std::size_t kMostReplaced = 64;
+// Adding more entries than this at once, the child does not redraw after each.
+constexpr int kQuietAdds = 32;
+
+}  // namespace
+
+void ComboPeer::OnEntryChanged(Control&, int index) {
+  if (index < shownCount_) {
+    replaced_.push_back(index);
+    if (replaced_.size() > kMostReplaced) {
+      emptied_ = true;
+      shownCount_ = 0;
+      replaced_.clear();
     }
-  } else if (items != shown_) {
-    ::SendMessageA(child_, CB_RESETCONTENT, 0, 0);
-    for (const std::string& item : items) ::SendMessageA(child_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
   }
-  shown_ = items;
+  window_.Stale(*this);
+}
+
+void ComboPeer::ShowEntries() {
+  const std::vector<std::string>& items = list_.Items();
+  if (emptied_) {
+    ::SendMessageA(child_, CB_RESETCONTENT, 0, 0);
+    emptied_ = false;
+    shownCount_ = 0;
+    replaced_.clear();
+  }
+  std::sort(replaced_.begin(), replaced_.end());
+  replaced_.erase(std::unique(replaced_.begin(), replaced_.end()), replaced_.end());
+  for (int index : replaced_) {
+    const auto at = static_cast<WPARAM>(index);
+    ::SendMessageA(child_, CB_DELETESTRING, at, 0);
+    ::SendMessageA(child_, CB_INSERTSTRING, at, reinterpret_cast<LPARAM>(items[static_cast<std::size_t>(index)].c_str()));
+  }
+  replaced_.clear();
+  const int count = static_cast<int>(items.size());
+  const bool quiet = count - shownCount_ > kQuietAdds;
+  if (quiet) ::SendMessageA(child_, WM_SETREDRAW, FALSE, 0);
+  for (int i = shownCount_; i < count; ++i)
+    ::SendMessageA(child_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items[static_cast<std::size_t>(i)].c_str()));
+  shownCount_ = count;
+  if (quiet) {
+    ::SendMessageA(child_, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(child_, nullptr, FALSE);
+  }
+}
+
+void ComboPeer::BringUpToDate() {
+  Writing writing(*this);
+  ShowEntries();
   ShowSelection();
 }
 
@@ -71,8 +106,13 @@ void ComboPeer::OnPropertyChanged(Control&, Property property) {
     return;
   }
   if (MirrorCommon(property)) return;
-  if (property == Property::Items) ShowItems();
-  if (property == Property::ListIndex) ShowSelection();
+  if (property == Property::Items) {
+    // Emptied (or changed as a whole): the child starts over.
+    emptied_ = true;
+    shownCount_ = 0;
+    replaced_.clear();
+  }
+  if (property == Property::Items || property == Property::ListIndex) window_.Stale(*this);
 }
 
 void ComboPeer::OnCommand(UINT code) {
@@ -80,7 +120,8 @@ void ComboPeer::OnCommand(UINT code) {
   const int picked = static_cast<int>(::SendMessageA(child_, CB_GETCURSEL, 0, 0));
   if (picked < 0) return;
   list_.UserSelect(picked);
-  if (window_.TakesInput()) ShowSelection();
+  // The pick's handler may have changed the list as well as the selection.
+  if (window_.TakesInput()) BringUpToDate();
 }
 
 }  // namespace toolkit::win32

@@ -38,7 +38,7 @@ void EditPeer::OnPropertyChanged(Control&, Property property) {
   if (MirrorCommon(property)) return;
   switch (property) {
     case Property::Text:
-      ShowModelText();
+      window_.Stale(*this);
       break;
     case Property::Locked:
       ::SendMessageA(child_, EM_SETREADONLY, box_.Locked() ? TRUE : FALSE, 0);

@@ -53,6 +53,7 @@ FormWindow::FormWindow(Form& form, WindowServices& services) : form_(&form), ser
 }
 
 FormWindow::~FormWindow() {
+  ForgetPeers();
   form_ = nullptr;
   tooltips_.reset();
   covers_.reset();
@@ -96,7 +97,12 @@ void FormWindow::UpdateCaption() {
   if (hwnd_ && form_) ::SetWindowTextA(hwnd_, form_->Caption().c_str());
 }
 
+void FormWindow::ForgetPeers() {
+  for (auto& peer : peers_) services_.refresh.Forget(*peer);
+}
+
 void FormWindow::Close() {
+  ForgetPeers();
   if (form_) {
     for (auto& peer : peers_) {
       peer->Model().AttachPeer(nullptr);

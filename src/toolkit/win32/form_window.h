@@ -16,6 +16,7 @@
 #include "toolkit/win32/gdi_resources.h"
 #include "toolkit/win32/label_tooltips.h"
 #include "toolkit/win32/modal_timers.h"
+#include "toolkit/win32/native_refresh.h"
 #include "toolkit/win32/peer.h"
 
 namespace toolkit::win32 {
@@ -25,6 +26,7 @@ struct WindowServices {
   GdiResources& gdi;
   ExceptionBarrier& barrier;
   ModalTimers& timers;
+  NativeRefresh& refresh;
   // Window procedures of form windows running now; a form window is freed
   // only when none is.
   int activeProcedures = 0;
@@ -54,6 +56,11 @@ class FormWindow {
   // --- for the peers ---
   GdiResources& Gdi() { return services_.gdi; }
   ModalTimers& Timers() { return services_.timers; }
+  // The peer's control lags behind its model from now until the backend
+  // brings it up to date (see NativeRefresh).
+  void Stale(Peer& peer) {
+    if (!Closed()) services_.refresh.Queue(peer);
+  }
   LabelTooltips* Tooltips() { return tooltips_.get(); }
   void Repaint(const RECT& area);
   // A control moved, appeared or disappeared: the pictures' cover of the
@@ -70,6 +77,7 @@ class FormWindow {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void CreatePeers();
+  void ForgetPeers();
   Peer* PeerAt(POINT point) const;
   Peer* PeerOfChild(HWND child) const;
   void MouseButton(UINT message, POINT point);

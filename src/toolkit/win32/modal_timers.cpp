@@ -49,6 +49,7 @@ void ModalTimers::Tick() {
   running_[level] = 1;
   barrier_.Guard([this] {
     if (TimerHost* host = host_()) host->RunDueTimers();
+    if (afterTicks && !barrier_.Pending()) afterTicks();
   });
   if (level < running_.size()) running_[level] = 0;
   Arm();

@@ -25,6 +25,9 @@ class ModalTimers {
   void Enter();
   void Leave();
 
+  // Runs after the timers ran from a system loop, before the loop goes on.
+  std::function<void()> afterTicks;
+
   class Scope {
    public:
     explicit Scope(ModalTimers& timers) : timers_(timers) { timers_.Enter(); }

@@ -11,6 +11,7 @@
 namespace toolkit::win32 {
 
 class FormWindow;
+class NativeRefresh;
 
 class Peer : public ControlPeer {
  public:
@@ -26,6 +27,10 @@ class Peer : public ControlPeer {
 
   // The form window is closing; the model is out of reach from here on.
   virtual void Closing() {}
+
+  // Writes what changed in the model since the peer queued itself with the
+  // backend's NativeRefresh (peers whose controls are costly to write).
+  virtual void BringUpToDate() {}
 
   // --- native peers ---
   virtual HWND Native() const { return nullptr; }
@@ -46,6 +51,10 @@ class Peer : public ControlPeer {
 
  protected:
   FormWindow& window_;
+
+ private:
+  friend class NativeRefresh;
+  bool queued_ = false;  // listed with NativeRefresh
 };
 
 inline RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.left + r.width, r.top + r.height}; }

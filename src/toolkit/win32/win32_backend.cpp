@@ -18,6 +18,19 @@
 namespace toolkit::win32 {
 namespace {
 
+// The user acting on a control: a key, a button of the mouse or its wheel,
+// also on a control's scroll bar. Moving the pointer is not.
+bool IsUserAction(UINT message) {
+  return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+         (message > WM_MOUSEMOVE && message <= WM_MOUSELAST) ||
+         (message > WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+}
+
+// A pump that comes this soon after the last look at the queue, with no
+// wait in between, does not look again: a handler's loop may pump a hundred
+// thousand times, and each look costs tens of microseconds under Wine.
+constexpr double kLookEveryMs = 1;
+
 bool IsMultiLineEdit(HWND window) {
   char className[16] = {};
   ::GetClassNameA(window, className, sizeof className);
@@ -89,10 +102,13 @@ struct Win32Backend::State {
   ExceptionBarrier barrier;
   GdiResources gdi;
   ModalTimers timers;
-  WindowServices services{gdi, barrier, timers};
+  NativeRefresh refresh;
+  WindowServices services{gdi, barrier, timers, refresh};
   std::vector<std::unique_ptr<FormWindow>> windows;  // open, in the order made
   std::vector<std::unique_ptr<FormWindow>> retired;
   bool ended = false;
+  double lastLookMs = -1e18;  // the last pump that looked at the queue
+  bool waitedSinceLook = true;
 };
 
 namespace {
@@ -130,6 +146,8 @@ Win32Backend::Win32Backend()
   controls.dwICC = ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES;
   ::InitCommonControlsEx(&controls);
   state_->barrier.onCaught = [this] { state_->CloseEverything(); };
+  // A modal loop goes on after the timers: they may have changed the model.
+  state_->timers.afterTicks = [this] { state_->refresh.All(); };
 }
 
 Win32Backend::~Win32Backend() {
@@ -144,9 +162,15 @@ void Win32Backend::DispatchPendingInput() {
   State& state = *state_;
   state.barrier.RethrowPending();
   state.FreeRetired();
+  const double now = PreciseMs();
+  state.refresh.IfDue(now);
+  if (!state.waitedSinceLook && now - state.lastLookMs < kLookEveryMs) return;
+  state.lastLookMs = now;
+  state.waitedSinceLook = false;
   MSG message;
   while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) continue;  // nothing of the program's asks to quit this way
+    if (IsUserAction(message.message)) state.refresh.All();
     if (!state.DialogKey(message)) {
       ::TranslateMessage(&message);
       ::DispatchMessageA(&message);
@@ -158,7 +182,10 @@ void Win32Backend::DispatchPendingInput() {
 }
 
 void Win32Backend::WaitForInput(int maxMs) {
-  state_->barrier.RethrowPending();
+  State& state = *state_;
+  state.barrier.RethrowPending();
+  state.refresh.All();
+  state.waitedSinceLook = true;
   WaitForMessageOrTimeout(maxMs);
 }
 
@@ -166,6 +193,8 @@ void Win32Backend::ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::s
   State& state = *state_;
   state.barrier.RethrowPending();
   if (state.ended) return;
+  state.refresh.All();
+  state.waitedSinceLook = true;
   const std::string body(text), caption(title);
   HWND owner = state.Owner();
   {
@@ -182,6 +211,8 @@ std::string Win32Backend::ShowInputBox(std::string_view prompt, std::string_view
   State& state = *state_;
   state.barrier.RethrowPending();
   if (state.ended) return {};
+  state.refresh.All();
+  state.waitedSinceLook = true;
   HWND owner = state.Owner();
   std::optional<std::string> answer;
   {
@@ -232,6 +263,8 @@ void Win32Backend::OnFormEvent(Form& form, FormEvent event) {
       state.windows.push_back(std::make_unique<FormWindow>(form, state.services));
       return;
     case FormEvent::Shown:
+      // Its first paint shows the model as it is now.
+      state.refresh.All();
       if (window) window->SetVisible(true);
       return;
     case FormEvent::Hidden:
@@ -252,6 +285,8 @@ void Win32Backend::OnFormEvent(Form& form, FormEvent event) {
 void Win32Backend::BeginMove(const Form& form) {
   FormWindow* window = state_->Find(form);
   if (!window) return;
+  state_->refresh.All();
+  state_->waitedSinceLook = true;
   constexpr auto kMoveByCaption = static_cast<WPARAM>(static_cast<INT_PTR>(static_cast<std::int16_t>(0xF012)));
   ::ReleaseCapture();
   ::SendMessageA(window->Handle(), WM_SYSCOMMAND, kMoveByCaption, 0);

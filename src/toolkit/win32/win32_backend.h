@@ -5,6 +5,11 @@
 // The model's timers keep running inside the system's modal loops (message
 // boxes, the input box, a window move, a scroll bar's drag).
 //
+// Lists and text boxes reach their native controls in batches (see
+// NativeRefresh), and a handler's loop that pumps over and over looks at
+// the message queue once a millisecond: their cost does not grow with the
+// number of pumps and changes, and the windows stay responsive.
+//
 // No window procedure lets a C++ exception through user32: one raised in a
 // handler (ProgramEnded above all) is kept, every window is closed, and the
 // exception is thrown again once user32 has returned to the backend.

@@ -8,6 +8,17 @@ namespace toolkit::win32 {
 
 std::int64_t MonotonicMs() { return static_cast<std::int64_t>(wsys::TickCount64()); }
 
+double PreciseMs() {
+  static const double ticksPerMs = [] {
+    LARGE_INTEGER frequency;
+    ::QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(frequency.QuadPart) / 1000.0;
+  }();
+  LARGE_INTEGER now;
+  ::QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / ticksPerMs;
+}
+
 bool DispatchPendingMessages() {
   MSG message;
   while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {

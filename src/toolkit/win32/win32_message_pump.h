@@ -10,6 +10,9 @@ namespace toolkit::win32 {
 // Milliseconds since the system started; never goes back.
 std::int64_t MonotonicMs();
 
+// The same clock to a fraction of a millisecond (the performance counter).
+double PreciseMs();
+
 // Dispatches every message waiting in this thread's queue. Returns false
 // once WM_QUIT has been taken from the queue.
 bool DispatchPendingMessages();

@@ -1,6 +1,7 @@
 #include "ui/dialogs/editor_window.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/ansi_text.h"
@@ -37,8 +38,11 @@ void EditorWindow::FillFromFrames(EditorForm& form) {
   const toolkit::ComboBox& frames = mainForm_.framesList;
   text.SetText("");
   const int count = frames.ListCount();
+  std::string line;
   for (int i = 0; i < count && i < frames.ListCount(); ++i) {
-    text.SetText(text.Text() + frames.List(i) + std::string(text::kLineEnd));
+    line = frames.List(i);
+    line += text::kLineEnd;
+    text.AppendText(line);
     form.App().DoEvents();
   }
 }
@@ -48,7 +52,7 @@ void EditorWindow::FillFromFrames(EditorForm& form) {
 void EditorWindow::AddReverse(EditorForm& form) {
   toolkit::TextBox& text = form.framesText;
   if (NonEmptyLines(text.Text()).empty()) return;
-  if (!text.Text().ends_with(text::kLineEnd)) text.SetText(text.Text() + std::string(text::kLineEnd));
+  if (!text.Text().ends_with(text::kLineEnd)) text.AppendText(text::kLineEnd);
 
   std::vector<std::string> kept;
   for (std::string& line : text::SplitLines(text.Text(), text::LineEnds::CrLf)) {
@@ -57,7 +61,7 @@ void EditorWindow::AddReverse(EditorForm& form) {
   }
   std::string block;
   for (auto it = kept.rbegin(); it != kept.rend(); ++it) block += *it + std::string(text::kLineEnd);
-  text.SetText(text.Text() + block);
+  text.AppendText(block);
 }
 
 // The text box is the work buffer: it loses one line per pass, and every
@@ -67,23 +71,23 @@ void EditorWindow::TakeLinesAsFrames(EditorForm& form) {
   toolkit::Application& app = form.App();
   toolkit::TextBox& text = form.framesText;
   toolkit::ComboBox& frames = mainForm_.framesList;
-  if (!text.Text().ends_with(text::kLineEnd)) text.SetText(text.Text() + std::string(text::kLineEnd));
+  if (!text.TextView().ends_with(text::kLineEnd)) text.AppendText(text::kLineEnd);
   frames.Clear();
   bool warn = false;
-  while (!text.Text().empty()) {
+  while (!text.TextView().empty()) {
     app.DoEvents();
     app.DoEvents();
     // Read after the pumps: a handler may have edited the text meanwhile.
-    const std::string& current = text.Text();
+    const std::string_view current = text.TextView();
     if (current.empty()) break;
     const text::Line first = text::LineAt(current, 0, text::LineEnds::CrLf);
     const std::string line(first.text);
-    const std::size_t next = first.next;
     if (!line.empty()) {
       if (text::Normalise(line) != text::Normalise(mainForm_.screenNameBox.Text())) warn = true;
       frames.AddItem(line);
     }
-    text.SetText(current.substr(next));
+    // The rest of the text, without copying it.
+    text.RemoveFront(first.next);
   }
   if (warn) app.MsgBox(kEditorWarningText, toolkit::MsgBoxIcon::Exclamation, "");
   if (frames.ListCount() > 0) frames.SetListIndex(0);
