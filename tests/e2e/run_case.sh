@@ -119,6 +119,23 @@ case_dialogs_hidden_while_playing_and_one_off_format() {
   click_format 208 115 # OK
   wait_log ' accepted ' $((before + 2)) 10
   [ "$(accepted_frames | tail -1)" = "aBcD" ] || fail "the typed form applied '$(accepted_frames | tail -1)'"
+
+  # Closed with Alt+F4 while Upper-case has locked its box, it comes back
+  # fresh: Manual, the box open for typing.
+  click_format_button
+  click_format 30 56   # "Upper-case": the box is locked
+  key alt+F4
+  wait_until 5 bash -c "! xwininfo -id $FORMAT_WINDOW 2>/dev/null | grep -q IsViewable" ||
+    fail "Alt+F4 did not close the format window"
+  click_format_button
+  shot format-window-fresh
+  click_format 124 33  # the text box
+  key ctrl+a
+  type_text "Ab  Cd"
+  click_format 208 115 # OK
+  wait_log ' accepted ' $((before + 3)) 10
+  [ "$(accepted_frames | tail -1)" = "Ab  Cd" ] ||
+    fail "after Alt+F4 the format window was not fresh: it applied '$(accepted_frames | tail -1)'"
 }
 
 case_editor_save_and_play() {
