@@ -123,11 +123,14 @@ case_dialogs_hidden_while_playing_and_one_off_format() {
   # Closed with Alt+F4 while Upper-case has locked its box, it comes back
   # fresh: Manual, the box open for typing.
   click_format_button
+  sleep 0.5
   click_format 30 56   # "Upper-case": the box is locked
+  sleep 0.3
   key alt+F4
   wait_until 5 bash -c "! xwininfo -id $FORMAT_WINDOW 2>/dev/null | grep -q IsViewable" ||
     fail "Alt+F4 did not close the format window"
   click_format_button
+  sleep 0.5
   shot format-window-fresh
   click_format 124 33  # the text box
   key ctrl+a
