@@ -36,6 +36,11 @@ class TransactionHost {
   // A frame ended without being accepted, after the transaction closed what
   // it could. Called once per such frame, before the next queued one runs.
   virtual void FormatFailed(FormatFailure failure) = 0;
+
+  // A transaction begins (true) or has ended (false): its waits of a
+  // millisecond should then last a millisecond, not the system's default
+  // timer tick.
+  virtual void TransactionUnderWay(bool /*underWay*/) {}
 };
 
 }  // namespace automation

@@ -66,6 +66,10 @@ class ToolkitBackend {
 
   virtual void OnFormEvent(Form& /*form*/, FormEvent /*event*/) {}
 
+  // While asked for, a short wait lasts about as long as asked; otherwise
+  // the system may round it up to its timer tick (15.6 ms on Windows).
+  virtual void SetShortWaits(bool /*wanted*/) {}
+
   // Starts the window system's own move of the form's window with the
   // pointer, as a press on a title bar would; returns when the move ends.
   virtual void BeginMove(const Form& form) = 0;

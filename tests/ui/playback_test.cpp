@@ -130,6 +130,28 @@ TEST_F(Playback, ATickWithoutACurrentFrameAppliesNothingAndPlaybackGoesOn) {
   EXPECT_EQ(Position(), 0);
 }
 
+// A transaction's 1 ms waits should last 1 ms: the finer system tick is
+// asked for while one runs, and given back when it ends, also by a fault.
+TEST_F(Playback, ShortWaitsAreAskedForOnlyWhileATransactionRuns) {
+  Ready(kThreeFrames);
+  bool shortDuringTransaction = false;
+  int samples = 0;
+  for (int t = 1; t < 400; ++t)
+    backend.ScheduleInput(t, [&] {
+      if (!program->transaction.Running()) return;
+      ++samples;
+      shortDuringTransaction = backend.ShortWaits();
+    });
+  EXPECT_FALSE(backend.ShortWaits());
+  ClickStartStop();
+  RunFor(350);
+  ASSERT_GT(samples, 0);
+  EXPECT_TRUE(shortDuringTransaction);
+  ClickStartStop();
+  RunFor(200);
+  EXPECT_FALSE(backend.ShortWaits());
+}
+
 // How the main window reports a frame that failed, playing or not: one box;
 // while playing, the animation stops first and the caption shows the fault.
 TEST_F(Playback, AFailedFrameIsReportedOnceAndStopsPlaybackBeforeTheBox) {

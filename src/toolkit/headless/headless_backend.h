@@ -48,6 +48,7 @@ class HeadlessBackend : public ToolkitBackend {
   [[noreturn]] void EndProgram() override;
   void LetOthersRun(int maxMs) override;
   void BeginMove(const Form& form) override { moves_.push_back(form.Name()); }
+  void SetShortWaits(bool wanted) override { shortWaits_ = wanted; }
 
   // --- set-up and observation by tests ---
   void SetProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
@@ -76,6 +77,9 @@ class HeadlessBackend : public ToolkitBackend {
   const std::vector<InputBoxRecord>& InputBoxes() const { return inputBoxes_; }
   void ClearMessageBoxes() { messageBoxes_.clear(); }
 
+  // Whether short waits are asked for now.
+  bool ShortWaits() const { return shortWaits_; }
+
   // The names of the forms the user began to move, in order.
   const std::vector<std::string>& Moves() const { return moves_; }
 
@@ -100,6 +104,7 @@ class HeadlessBackend : public ToolkitBackend {
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<InputBoxRecord> inputBoxes_;
   std::vector<std::string> moves_;
+  bool shortWaits_ = false;
   int pumps_ = 0;
   int waits_ = 0;
   bool ended_ = false;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <mmsystem.h>
 
 #include <algorithm>
 #include <vector>
@@ -107,6 +108,7 @@ struct Win32Backend::State {
   std::vector<std::unique_ptr<FormWindow>> windows;  // open, in the order made
   std::vector<std::unique_ptr<FormWindow>> retired;
   bool ended = false;
+  bool shortWaits = false;  // the 1 ms timer tick is asked for
   double lastLookMs = -1e18;  // the last pump that looked at the queue
   bool waitedSinceLook = true;
 };
@@ -151,6 +153,7 @@ Win32Backend::Win32Backend()
 }
 
 Win32Backend::~Win32Backend() {
+  SetShortWaits(false);
   state_->barrier.onCaught = nullptr;
   state_->windows.clear();
   state_->retired.clear();
@@ -290,6 +293,19 @@ void Win32Backend::BeginMove(const Form& form) {
   constexpr auto kMoveByCaption = static_cast<WPARAM>(static_cast<INT_PTR>(static_cast<std::int16_t>(0xF012)));
   ::ReleaseCapture();
   ::SendMessageA(window->Handle(), WM_SYSCOMMAND, kMoveByCaption, 0);
+}
+
+// Windows rounds a wait up to its timer tick, 15.6 ms unless a program asks
+// for 1 ms; a transaction that waits 1 ms at a time would take many ticks
+// per frame. The finer tick costs power, so it is asked for only while a
+// transaction runs.
+void Win32Backend::SetShortWaits(bool wanted) {
+  if (wanted == state_->shortWaits) return;
+  state_->shortWaits = wanted;
+  if (wanted)
+    ::timeBeginPeriod(1);
+  else
+    ::timeEndPeriod(1);
 }
 
 std::uintptr_t Win32Backend::NativeHandleOf(const Form& form) const {

@@ -50,6 +50,7 @@ class Win32Backend final : public ToolkitBackend {
   void LetOthersRun(int maxMs) override;
   void OnFormEvent(Form& form, FormEvent event) override;
   void BeginMove(const Form& form) override;
+  void SetShortWaits(bool wanted) override;
 
   // The native window that shows `form` (an HWND); 0 while it is not loaded.
   std::uintptr_t NativeHandleOf(const Form& form) const;
