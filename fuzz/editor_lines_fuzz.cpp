@@ -15,6 +15,7 @@
 
 #include "animation/animation_list.h"
 #include "ui/main/animation_selection.h"
+#include "ui/main/frames_list.h"
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "sim/sim_desktop.h"
@@ -105,6 +106,18 @@ void CheckSave(Harness& h, const std::string& text, const Lines& lines) {
     if (line.find('\n') != std::string::npos) return;
   const std::size_t index = h.Main().animationList.Items().size() - 1;
   h.Guard([&] { h.Main().animationList.UserSelect(static_cast<int>(index)); });
+  // A NUL byte (which a Windows edit box cannot hold, but the model's can)
+  // makes the file one the reader refuses: no frames, and one box.
+  bool nul = false;
+  for (const std::string& line : lines) nul = nul || line.find('\0') != std::string::npos;
+  if (nul) {
+    Check(h.Main().framesList.Items().empty(), "frames loaded from a saved animation with a NUL byte");
+    const auto& boxes = h.backend.MessageBoxes();
+    Check(boxes.size() == 1 && boxes[0].text == ui::UnreadableText(kSaveName),
+          "not one unreadable box for a saved animation with a NUL byte");
+    h.backend.ClearMessageBoxes();
+    return;
+  }
   Lines loaded = lines;
   bool tooLong = false;
   for (const std::string& line : lines) tooLong = tooLong || line.size() >= animation::kTooLongFrameLength;
