@@ -1,5 +1,10 @@
-// The custom animation file reader on arbitrary bytes, the writer on frames
-// made from them, and the name check on them as a name.
+// The custom animation file reader on arbitrary bytes, up to megabytes: the
+// decode, and the program's reader on the same bytes as a file in a program
+// folder, each within a time that grows no faster than the file; the writer
+// on frames made from the bytes; the name check on them as a name.
+//
+// Input: the file, 4 MB at most (custom_animation_large_file_fuzz checks
+// files of megabytes made from small inputs).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +12,7 @@
 #include <vector>
 
 #include "animation/custom_animation_file.h"
+#include "custom_animation_read.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -14,23 +20,6 @@ namespace {
 using fuzz::Check;
 using fuzz::CheckEqual;
 using fuzz::Shown;
-
-// Every LF ends a line, and one CR right before it belongs to the line end.
-std::vector<std::string> ExpectedFrames(std::string_view bytes) {
-  std::vector<std::string> frames;
-  std::string line;
-  for (char c : bytes) {
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      frames.push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!bytes.empty() && bytes.back() != '\n') frames.push_back(line);
-  return frames;
-}
 
 bool EveryLineFeedAfterCr(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i)
@@ -75,8 +64,7 @@ void CheckName(std::string_view name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  const std::vector<std::string> frames = animation::DecodeCustomAnimation(bytes);
-  CheckEqual(frames, ExpectedFrames(bytes), [&] { return "decoded frames of " + Shown(bytes); });
+  const std::vector<std::string> frames = fuzz::CheckRead(bytes);
 
   // A file as the program writes it comes back byte for byte.
   if (bytes.ends_with("\r\n") && EveryLineFeedAfterCr(bytes))

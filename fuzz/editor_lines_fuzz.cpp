@@ -5,23 +5,19 @@
 // Input: the text typed into the editor, 4 KB at most. When one of the first
 // 41 bytes is a NUL, what comes before the first NUL is typed into the
 // screen-name box first, and the editor's text is the rest.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "animation/animation_list.h"
 #include "ui/main/animation_selection.h"
+#include "ui/main/frames_list.h"
 #include "fuzz_check.h"
+#include "fuzz_folder.h"
 #include "sim/sim_desktop.h"
 #include "sim/sim_messenger.h"
 #include "text/ansi_text.h"
@@ -32,7 +28,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using fuzz::Check;
 using fuzz::CheckEqual;
 using fuzz::Shown;
@@ -43,36 +38,8 @@ constexpr std::string_view kSaveName = "fz";
 constexpr std::string_view kCrLf = "\r\n";
 
 // One program folder for the whole run, emptied before each input.
-class RunFolder {
- public:
-  RunFolder() {
-    std::string pattern = (fs::temp_directory_path() / "animator-fuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) fuzz::Fail("cannot make a temporary folder");
-    path_ = pattern;
-  }
-  ~RunFolder() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  RunFolder(const RunFolder&) = delete;
-  RunFolder& operator=(const RunFolder&) = delete;
-
-  const fs::path& Path() const { return path_; }
-  void Empty() const {
-    for (const auto& entry : fs::directory_iterator(path_)) fs::remove_all(entry.path());
-  }
-  std::string Read(std::string_view fileName) const {
-    std::ifstream in(path_ / fileName, std::ios::binary);
-    if (!in) fuzz::Fail("no file " + std::string(fileName) + " in the program folder");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
- private:
-  fs::path path_;
-};
-
-const RunFolder& Folder() {
-  static const RunFolder folder;
+const fuzz::TempFolder& Folder() {
+  static const fuzz::TempFolder folder;
   return folder;
 }
 
@@ -139,6 +106,18 @@ void CheckSave(Harness& h, const std::string& text, const Lines& lines) {
     if (line.find('\n') != std::string::npos) return;
   const std::size_t index = h.Main().animationList.Items().size() - 1;
   h.Guard([&] { h.Main().animationList.UserSelect(static_cast<int>(index)); });
+  // A NUL byte (which a Windows edit box cannot hold, but the model's can)
+  // makes the file one the reader refuses: no frames, and one box.
+  bool nul = false;
+  for (const std::string& line : lines) nul = nul || line.find('\0') != std::string::npos;
+  if (nul) {
+    Check(h.Main().framesList.Items().empty(), "frames loaded from a saved animation with a NUL byte");
+    const auto& boxes = h.backend.MessageBoxes();
+    Check(boxes.size() == 1 && boxes[0].text == ui::UnreadableText(kSaveName),
+          "not one unreadable box for a saved animation with a NUL byte");
+    h.backend.ClearMessageBoxes();
+    return;
+  }
   Lines loaded = lines;
   bool tooLong = false;
   for (const std::string& line : lines) tooLong = tooLong || line.size() >= animation::kTooLongFrameLength;

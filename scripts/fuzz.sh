@@ -4,14 +4,18 @@
 # its seed corpus in fuzz/corpus/<target>/. Exits non-zero when any target
 # finds a crash, a sanitizer report or a broken property; the input that did
 # it is kept in build/fuzz/findings/<target>/, and the command it prints runs
-# it again.
+# it again. A target's dictionary, fuzz/<target>.dict, is used when there is
+# one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source-path=SCRIPTDIR source=lib/wine-desktop.sh
 source scripts/lib/wine-desktop.sh
 
 seconds=${1:-10}
-targets=(custom_animation_file_fuzz editor_lines_fuzz screen_name_reader_fuzz frame_generators_fuzz)
+targets=(custom_animation_file_fuzz custom_animation_large_file_fuzz custom_animation_name_fuzz editor_lines_fuzz
+  screen_name_reader_fuzz frame_generators_fuzz format_transaction_fuzz)
+# The largest input each target is given; 4 KB for those not named.
+declare -A max_len=([custom_animation_file_fuzz]=$((4 * 1024 * 1024)) [format_transaction_fuzz]=512)
 
 bash scripts/ensure-packages.sh clang libclang-rt-14-dev cmake ninja-build
 
@@ -31,9 +35,11 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$findings"
   cp fuzz/corpus/"$target"/* "$corpus"/
   log=$run/$target/log.txt
+  options=(-max_len="${max_len[$target]:-4096}")
+  if [ -f fuzz/"$target".dict ]; then options+=(-dict=fuzz/"$target".dict); fi
   start=$SECONDS
-  # The editor target's program folders go under build/fuzz, not /tmp.
-  if TMPDIR=$PWD/$run/tmp "$program" "$corpus" -max_total_time="$seconds" -max_len=4096 \
+  # The targets' program folders go under build/fuzz, not /tmp.
+  if TMPDIR=$PWD/$run/tmp "$program" "$corpus" -max_total_time="$seconds" "${options[@]}" \
       -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz: $target: ${runs:-?} runs in $((SECONDS - start)) s, nothing found"

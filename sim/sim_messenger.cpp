@@ -23,13 +23,23 @@ void SimMessenger::Start(SimDesktop& desktop) {
   quit_ = false;
   screenName_ = text::Normalise(script_.displayForm);
   process_ = desktop.AddProcess("messenger", this);
-  buddyList_ = desktop.AddWindow({.owner = process_,
-                                  .className = std::string(automation::kBuddyListClass),
-                                  .text = Title(),
-                                  .visible = script_.buddyListVisible,
-                                  .name = "buddyList"});
-  BuildMenu();
+  buddyList_ = 0;
+  OpenBuddyList();
   if (script_.dialogOpenAtStart) CreateDialog();
+}
+
+void SimMessenger::OpenBuddyList() {
+  if (!desktop_ || quit_ || BuddyList()) return;
+  buddyList_ = desktop_->AddWindow({.owner = process_,
+                                    .className = std::string(automation::kBuddyListClass),
+                                    .text = Title(),
+                                    .visible = script_.buddyListVisible,
+                                    .name = "buddyList"});
+  BuildMenu();
+}
+
+void SimMessenger::CloseBuddyList() {
+  if (BuddyList()) desktop_->Destroy(buddyList_);
 }
 
 std::string SimMessenger::Title() const {

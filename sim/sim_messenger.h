@@ -34,6 +34,10 @@ class SimMessenger final : public SimProcess {
   void Quit();
   // The messenger stops handling messages for good (its windows stay).
   void Hang();
+  // The buddy list closes, as when the user signs off; the rest stays.
+  void CloseBuddyList();
+  // A new buddy list opens, as when the user signs on again.
+  void OpenBuddyList();
   // Shows a "Status" box, as the messenger does now and then on its own.
   wsys::Hwnd ShowStatusBox();
 

@@ -54,6 +54,10 @@ struct MessengerSimOptions {
   // With hangAfter: the hang lasts this long and the thread then handles
   // its messages again; 0: for good.
   int hangForMs = 0;
+  // With hangAfter: the hang starts as the answer box of the N-th answered
+  // frame opens, before it is shown or pressed, instead of once the thread
+  // is idle after it.
+  bool hangAtAnswer = false;
   // After this many answered frames the buddy list is closed, as when the
   // user signs off, and opens again buddyListBackAfterMs later.
   std::optional<int> dropBuddyListAfter;

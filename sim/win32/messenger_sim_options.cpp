@@ -69,6 +69,8 @@ bool Parse(const std::vector<std::string>& args, MessengerSimOptions& options, s
       if (!flag(options.neverAnswer)) return false;
     } else if (name == "--status-box") {
       if (!flag(options.statusBox)) return false;
+    } else if (name == "--hang-at-answer") {
+      if (!flag(options.hangAtAnswer)) return false;
     } else if (name == "--screen-name" || name == "--answer-delay" || name == "--refuse-every" ||
                name == "--hang-after" || name == "--sign-on-after" || name == "--log" || name == "--hang-for" ||
                name == "--drop-buddy-list-after" || name == "--buddy-list-back-after") {
@@ -123,6 +125,7 @@ std::string MessengerSimUsage() {
          "  --never-answer           never answer a submitted frame\n"
          "  --hang-after N           stop handling messages after N answered frames (0: at sign-on)\n"
          "  --hang-for MS            with --hang-after: handle messages again after MS (default: never)\n"
+         "  --hang-at-answer         with --hang-after: hang as the N-th answer's box opens, before it shows\n"
          "  --drop-buddy-list-after N  close the buddy list after N answered frames\n"
          "  --buddy-list-back-after MS open it again this long after (default 1000)\n"
          "  --sign-on-after SECONDS  show the buddy list only after this long (e.g. 2 or 0.5)\n"

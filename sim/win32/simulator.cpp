@@ -156,15 +156,17 @@ void Simulator::Answer() {
   if (!policy_.Accept(text)) {
     log_.Write("refused", text);
     OpenBox(BoxKind::Error);
-    return;
+  } else {
+    displayForm_ = text;
+    if (buddyList_) buddyList_->SetDisplayForm(displayForm_);
+    log_.Write("accepted", text);
+    if (formatDialog_ && formatDialog_->IsOpen()) formatDialog_->Close();
+    OpenBox(BoxKind::Information);
+    if (options_.dropBuddyListAfter && answered_ == *options_.dropBuddyListAfter)
+      SetTimer(timerWindow_, kDropBuddyListTimer, 1, nullptr);
   }
-  displayForm_ = text;
-  if (buddyList_) buddyList_->SetDisplayForm(displayForm_);
-  log_.Write("accepted", text);
-  if (formatDialog_ && formatDialog_->IsOpen()) formatDialog_->Close();
-  OpenBox(BoxKind::Information);
-  if (options_.dropBuddyListAfter && answered_ == *options_.dropBuddyListAfter)
-    SetTimer(timerWindow_, kDropBuddyListTimer, 1, nullptr);
+  // The box just made is neither shown nor pressed until the hang ends.
+  if (options_.hangAtAnswer && HangDue() && !Hang()) ended_ = true;
 }
 
 // As when the user signs off and on again: the buddy list and the windows it

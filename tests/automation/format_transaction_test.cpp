@@ -105,7 +105,8 @@ TEST_F(FormatTransaction, RefusalClosesBoxAndDialogThenReportsIt) {
   const RefusalCase cases[] = {
       {"refused while playing", sim::AnswerRule::AlwaysRefuse, true},
       {"refused while not playing", sim::AnswerRule::AlwaysRefuse, false},
-      {"both boxes in one pass", sim::AnswerRule::BothBoxes, true},
+      {"both boxes in one pass while playing", sim::AnswerRule::BothBoxes, true},
+      {"both boxes in one pass while not playing", sim::AnswerRule::BothBoxes, false},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,7 +115,9 @@ TEST_F(FormatTransaction, RefusalClosesBoxAndDialogThenReportsIt) {
     f.StartMessenger();
     f.host.playing = c.playing;
     bool messengerClearWhenReported = false;
-    f.host.onFailure = [&] { messengerClearWhenReported = !f.messenger.Dialog() && !f.messenger.ErrorBox(); };
+    f.host.onFailure = [&] {
+      messengerClearWhenReported = !f.messenger.Dialog() && !f.messenger.ErrorBox() && !f.messenger.InformationBox();
+    };
 
     f.transaction.ApplyFormat("xyz");
 
@@ -123,6 +126,8 @@ TEST_F(FormatTransaction, RefusalClosesBoxAndDialogThenReportsIt) {
     EXPECT_EQ(f.messenger.DisplayForm(), "Ab Cd");
     EXPECT_EQ(f.messenger.Dialog(), 0u);
     EXPECT_EQ(f.messenger.ErrorBox(), 0u);
+    // An Information box that came with the Error box is closed as well.
+    EXPECT_EQ(f.messenger.InformationBox(), 0u);
   }
 }
 

@@ -318,6 +318,25 @@ TEST(SimMessenger, QuitClosesEveryWindowAndStartOpensANewBuddyList) {
   EXPECT_EQ(sim.messenger.Dialog(), 0u);
 }
 
+TEST(SimMessenger, TheBuddyListClosesAndOpensAgainInTheSameProcess) {
+  OnDesktop sim;
+  const Hwnd first = sim.messenger.BuddyList();
+  sim.messenger.CloseBuddyList();
+  EXPECT_EQ(sim.messenger.BuddyList(), 0u);
+  EXPECT_EQ(sim.desktop.FindWindowA("_Oscar_BuddyListWin", std::nullopt), 0u);
+  EXPECT_FALSE(sim.messenger.HasQuit());
+
+  sim.messenger.OpenBuddyList();
+  const Hwnd second = sim.messenger.BuddyList();
+  ASSERT_NE(second, 0u);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(sim.desktop.GetWindowProcessId(second), sim.messenger.Process());
+  // The new one has the menu and answers the format command.
+  sim.FormatCommand();
+  sim.Pass();
+  EXPECT_NE(sim.messenger.Dialog(), 0u);
+}
+
 TEST(SimMessenger, TitleOverrideStaysWhenTheFormChanges) {
   sim::MessengerScript script;
   script.buddyListTitle = "Buddy List";

@@ -1,12 +1,16 @@
 // animator-soak.exe FRAMES OUT_PREFIX: the whole program playing with
 // frames back to back against a faulty messenger (every tenth answer
-// refused, answers 15 ms late, one hang longer than a send may take, the
-// buddy list gone for a while) until FRAMES frames were applied, with a
-// user who answers the program's boxes and starts again. Fails when a
-// fault goes unreported, playback goes on through one, the program hangs,
-// or memory, USER/GDI objects or windows grow. Prints "RESULT soak.<name>
-// <value>" lines for scripts/bench.sh; the simulator's log and the boxes
-// seen go next to OUT_PREFIX.
+// refused, answers 15 ms late, one hang longer than a send may take with
+// an answer box open, the buddy list gone for a while) until FRAMES frames
+// were applied, with a user who answers the program's boxes and starts
+// again, and who meanwhile chooses other animations, opens the editor and
+// closes it with OK or Cancel, and formats once through the format window.
+// Fails when a fault goes unreported, playback goes on through one, the
+// program has left one of the messenger's windows hidden once it has
+// reported a fault, the program hangs, or memory, USER/GDI objects or
+// windows grow. Prints "RESULT soak.<name> <value>" lines for
+// scripts/bench.sh; the simulator's log and the boxes seen go next to
+// OUT_PREFIX.
 //
 // Exit code 0 when every check held.
 #include <windows.h>
@@ -15,20 +19,81 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/win32/bench_common.h"
 #include "platform/win32/window_text.h"
 #include "toolkit/application.h"
 #include "toolkit/timer.h"
 #include "toolkit/win32/win32_backend.h"
+#include "ui/dialogs/editor_form.h"
 #include "ui/main/main_window.h"
 
 namespace {
 
 using bench::PreciseMs;
 using bench::Result;
+
+// The program's window system, noting which windows the program hid and
+// has not asked to show again. A show of another thread's window is
+// asynchronous (the messenger may be hung), so what the program asked for,
+// not what the screen shows at that moment, is what holds whatever the
+// timing.
+class HideRecorder final : public wsys::WindowSystem {
+ public:
+  explicit HideRecorder(wsys::WindowSystem& inner) : inner_(inner) {}
+
+  // The windows the program hid and has not asked to show again that are
+  // still open.
+  std::vector<HWND> StillHidden() {
+    std::erase_if(hidden_, [](wsys::Hwnd window) { return !::IsWindow(reinterpret_cast<HWND>(window)); });
+    std::vector<HWND> hidden;
+    for (const wsys::Hwnd window : hidden_) hidden.push_back(reinterpret_cast<HWND>(window));
+    return hidden;
+  }
+
+  wsys::Hwnd FindWindowA(std::string_view className, std::optional<std::string_view> title) override {
+    return inner_.FindWindowA(className, title);
+  }
+  wsys::Hwnd FindWindowExA(wsys::Hwnd parent, wsys::Hwnd after, std::string_view className,
+                           std::optional<std::string_view> title) override {
+    return inner_.FindWindowExA(parent, after, className, title);
+  }
+  int GetWindowTextLengthA(wsys::Hwnd window) override { return inner_.GetWindowTextLengthA(window); }
+  std::string GetWindowTextA(wsys::Hwnd window, int capacity) override {
+    return inner_.GetWindowTextA(window, capacity);
+  }
+  wsys::ProcessId GetWindowProcessId(wsys::Hwnd window) override { return inner_.GetWindowProcessId(window); }
+  wsys::Hmenu GetMenu(wsys::Hwnd window) override { return inner_.GetMenu(window); }
+  wsys::Hmenu GetSubMenu(wsys::Hmenu menu, int position) override { return inner_.GetSubMenu(menu, position); }
+  int GetMenuItemID(wsys::Hmenu menu, int position) override { return inner_.GetMenuItemID(menu, position); }
+  std::intptr_t SendMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam,
+                             std::intptr_t lParam) override {
+    return inner_.SendMessageA(window, message, wParam, lParam);
+  }
+  std::optional<std::intptr_t> SendMessageTimeoutA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam,
+                                                   std::intptr_t lParam, int timeoutMs) override {
+    return inner_.SendMessageTimeoutA(window, message, wParam, lParam, timeoutMs);
+  }
+  bool PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override {
+    return inner_.PostMessageA(window, message, wParam, lParam);
+  }
+  bool ShowWindow(wsys::Hwnd window, int command) override {
+    if (command == wsys::kSwHide) {
+      hidden_.insert(window);
+    } else {
+      hidden_.erase(window);
+    }
+    return inner_.ShowWindow(window, command);
+  }
+
+ private:
+  wsys::WindowSystem& inner_;
+  std::set<wsys::Hwnd> hidden_;
+};
 
 struct BoxSearch {
   HWND found = nullptr;
@@ -47,6 +112,13 @@ HWND ProgramBox() {
   BoxSearch search;
   ::EnumThreadWindows(::GetCurrentThreadId(), &FindOwnBox, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+// A message box's text (its static control has the id 0xFFFF).
+std::string BoxText(HWND box) {
+  char text[512] = {};
+  ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+  return text;
 }
 
 struct Snapshot {
@@ -96,6 +168,9 @@ int Soak(int frames, const std::string& out) {
   // reported as not answering, not as refusing.
   options.hangAfter = frames / 20 * 10 + 5;
   options.hangForMs = 6000;  // longer than a send may take: reported as no answer
+  // It hangs as that frame's Information box opens: the program gives up
+  // on a box it has hidden, which it must show again.
+  options.hangAtAnswer = true;
   options.dropBuddyListAfter = frames * 3 / 40 * 10 + 5;
   options.buddyListBackAfterMs = 1500;
 
@@ -126,21 +201,27 @@ int Soak(int frames, const std::string& out) {
     std::fflush(stdout);
   };
   int refusalBoxes = 0, noAnswerBoxes = 0, goneBoxes = 0, otherBoxes = 0, restarts = 0;
+  int animationsChosen = 0, editorOks = 0, editorCancels = 0, oneOffs = 0;
   std::ofstream boxes(out + "-boxes.txt");  // "<ms since the simulator started> <title>"
   Snapshot early, late;
   const double wall0 = PreciseMs();
   {
     bench::ProgramRun run(logPath, options);
     const double simStartMs = PreciseMs();
+    HideRecorder windows(run.windows);
     toolkit::win32::Win32Backend backend;
     toolkit::Application app(backend);
-    ui::Program program(app, run.windows);
+    ui::Program program(app, windows);
     ui::MainForm& form = program.mainForm;
     try {
       program.Start();
       app.RunFor(500);
       bench::SetSpeed(program, 10);
       form.playbackTimer.SetInterval(1);  // frames back to back
+      // The format window, once made, is only hidden: made before the first
+      // figures are taken, it is not counted as left behind.
+      program.formatWindow.Open();
+      program.formatForm.cancelButton.UserClick();
 
       const auto original = form.playbackTimer.onTimer;
       form.playbackTimer.onTimer = [&] {
@@ -157,6 +238,14 @@ int Soak(int frames, const std::string& out) {
       HWND lastBox = nullptr;
       HWND goneBox = nullptr;  // the buddy list's "not found" box, until it closes
       double boxClosedAt = 0;
+      // Once a fault is reported, whatever of the messenger's the program hid
+      // is open no longer or was asked to show again.
+      const auto checkNothingHidden = [&](const std::string& fault) {
+        const std::vector<HWND> hidden = windows.StillHidden();
+        std::string titles;
+        for (const HWND window : hidden) titles += " \"" + wsys::StoredWindowText(window) + "\"";
+        check(hidden.empty(), fault + ": the messenger's windows left hidden:" + titles);
+      };
       toolkit::Timer user(app, "soakUser", 10, true);
       user.onTimer = [&] {
         const HWND box = ProgramBox();
@@ -180,12 +269,15 @@ int Soak(int frames, const std::string& out) {
               check(!playing && caption == ui::kStoppedByFaultCaption,
                     "refusal " + std::to_string(refusalBoxes) + ": playing " + std::to_string(playing) +
                         ", caption " + caption);
+              checkNothingHidden("refusal " + std::to_string(refusalBoxes));
             } else if (title == ui::kNoAnswerTitle) {
               ++noAnswerBoxes;
               check(!playing && caption == ui::kStoppedByFaultCaption, "no answer: playback state");
-            } else if (title.empty()) {
+              checkNothingHidden("no answer " + std::to_string(noAnswerBoxes));
+            } else if (title.empty() && BoxText(box) == ui::kBuddyListGoneText) {
               ++goneBoxes;  // the buddy list has gone
               goneBox = box;
+              checkNothingHidden("buddy list gone");
             } else {
               ++otherBoxes;
               std::printf("# box: %s\n", title.c_str());
@@ -203,8 +295,47 @@ int Soak(int frames, const std::string& out) {
           form.startStopButton.onClick();
         }
       };
+
+      // The user's other doings, one at a time while no box is open: another
+      // animation chosen, the editor opened and closed with OK, then with
+      // Cancel, and a one-off format. A timer of their own, so that the user
+      // above answers the boxes they bring.
+      int step = 0;
+      toolkit::Timer doings(app, "soakDoings", 250, true);
+      doings.onTimer = [&] {
+        if (ProgramBox() || applied >= frames) return;
+        switch (step % 6) {
+          case 0:
+            form.animationList.UserSelect((form.animationList.ListIndex() + 1) % 10);
+            ++animationsChosen;
+            break;
+          case 1:
+          case 3:
+            program.editorWindow.Open();
+            break;
+          case 2:
+          case 4:
+            if (ui::EditorForm* editor = program.editorWindow.Form()) {
+              (step % 6 == 2 ? editor->okButton : editor->cancelButton).UserClick();
+              ++(step % 6 == 2 ? editorOks : editorCancels);
+            }
+            break;
+          default:
+            // While playing, with the messenger there: a fault of this frame
+            // is then reported as one that stopped the animation.
+            if (!form.playbackTimer.Enabled() || !program.messenger.BuddyList()) return;
+            program.formatWindow.Open();
+            program.formatForm.okButton.UserClick();
+            ++oneOffs;
+            break;
+        }
+        ++step;
+      };
+
       form.startStopButton.onClick();
       while (applied < frames) app.RunFor(200);
+      doings.SetEnabled(false);
+      if (ui::EditorForm* editor = program.editorWindow.Form()) editor->cancelButton.UserClick();
       if (form.playbackTimer.Enabled()) form.startStopButton.onClick();
       app.RunFor(1000);
       late = Take();
@@ -232,6 +363,8 @@ int Soak(int frames, const std::string& out) {
   check(late.userObjects <= early.userObjects + 5, "USER objects grew");
   check(late.gdiObjects <= early.gdiObjects + 5, "GDI objects grew");
   check(late.windows <= early.windows + 2, "windows were left behind");
+  check(animationsChosen > 0 && editorOks > 0 && editorCancels > 0 && oneOffs > 0,
+        "the user did not do everything: another animation, the editor's OK and Cancel, a one-off format");
 
   Result("soak", "frames", applied);
   Result("soak", "minutes", wall / 60000);
@@ -242,6 +375,10 @@ int Soak(int frames, const std::string& out) {
   Result("soak", "buddy_list_gone_reported", goneBoxes);
   Result("soak", "other_boxes", otherBoxes);
   Result("soak", "restarts", restarts);
+  Result("soak", "animations_chosen", animationsChosen);
+  Result("soak", "editor_oks", editorOks);
+  Result("soak", "editor_cancels", editorCancels);
+  Result("soak", "one_off_formats", oneOffs);
   Result("soak", "private_mb_at_100", early.privateMb);
   Result("soak", "private_mb_at_end", late.privateMb);
   Result("soak", "working_set_mb_at_100", early.workingSetMb);

@@ -315,6 +315,32 @@ void HangsAfterOneFrame() {
   Check(BuddyList() == 0 && FindBox("Information") == 0, "its windows go with it");
 }
 
+void HangsAsItsAnswerOpens() {
+  std::puts("-- hangs as the first answer's box opens");
+  const std::string logPath = "messenger_sim_check_hang_at_answer.log";
+  MessengerSimThread simulator =
+      messenger_sim::StartMessengerSimulatorThread(Parsed("--hang-after 1 --hang-at-answer --log " + logPath));
+  if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list appears")) return;
+  Check(Submit("ABCD", "Ab Cd") == "Information", "first frame answered");
+  Check(WaitFor([&] {
+          const std::vector<LogLine> log = ReadLog(logPath);
+          return !log.empty() && log.back().event == "hung";
+        }),
+        "log says it hangs");
+  const wsys::Hwnd box = FindBox("Information");
+  Check(!Visible(box), "the Information box is not shown: the hang came first");
+  Press(Child(box, "Button"));
+  DWORD_PTR result = 0;
+  Check(SendMessageTimeoutA(reinterpret_cast<HWND>(BuddyList()), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 300, &result) == 0,
+        "buddy list does not answer a send");
+  Check(FindBox("Information") == box, "Information box stays: nobody handles its press");
+  Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "a hanging simulator still stops");
+  Check(BuddyList() == 0 && FindBox("Information") == 0, "its windows go with it");
+  const std::vector<std::string> events = Events(ReadLog(logPath), {"accepted", "hung"});
+  Check(events.size() == 2 && events[0] == "accepted ABCD" && events[1].starts_with("hung"),
+        "log: accepted, then hung" + Joined(events));
+}
+
 // Wine takes Unix paths from CTest; it maps the Unix root to drive Z:.
 std::string WindowsPath(std::string path) {
   if (path.empty() || path[0] != '/') return path;
@@ -358,7 +384,7 @@ void SeparateProgram(const std::string& exe) {
 void BadOptions() {
   std::puts("-- option errors");
   for (const char* arguments : {"--answer-delay soon", "--bogus", "--refuse-every", "--sign-on-after 1.2345",
-                                "--hang-after -1", "--status-box=yes"}) {
+                                "--hang-after -1", "--status-box=yes", "--hang-at-answer=1"}) {
     MessengerSimOptions options;
     std::string error;
     const bool parsed = messenger_sim::ParseMessengerSimOptions(arguments, options, error);
@@ -377,6 +403,7 @@ int main(int argc, char* argv[]) {
   LateSignOnStatusAndRefusals();
   NeverAnswersThenClosed();
   HangsAfterOneFrame();
+  HangsAsItsAnswerOpens();
   if (argc > 1) SeparateProgram(argv[1]);
   return check::Summary();
 }
