@@ -176,9 +176,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text.erase(0, nul + 1);
     typeBox = true;
   }
-  // What a user types: an edit box holds no NUL (its text ends at the first),
-  // and a file with one is refused when it is read.
-  std::erase(text, '\0');
   const Lines lines = fuzz::NonEmpty(fuzz::CrLfLines(text));
 
   Folder().Empty();
