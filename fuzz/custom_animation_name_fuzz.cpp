@@ -39,8 +39,9 @@ char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a
 // Windows' rules for a file name, written out on their own: no control
 // character and none of \ / : * ? " < > |, no final dot, at most 255
 // characters with the extension, and no device name (CON, PRN, AUX, NUL,
-// COM1-9, LPT1-9 and COM or LPT with a superscript 1, 2 or 3, Windows-1252
-// B9, B2, B3) before the first dot, whatever spaces follow it, in any case.
+// CONIN$, CONOUT$, COM0-9, LPT0-9 and COM or LPT with a superscript 1, 2 or
+// 3, Windows-1252 B9, B2, B3) before the first dot, whatever spaces follow
+// it, in any case.
 NameFault WindowsFault(std::string_view name) {
   for (char c : name)
     if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
@@ -49,9 +50,10 @@ NameFault WindowsFault(std::string_view name) {
   std::string stem(name.substr(0, name.find('.')));
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
   for (char& c : stem) c = AsciiUpper(c);
-  const bool device = stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL" ||
+  const bool device = stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL" || stem == "CONIN$" ||
+                      stem == "CONOUT$" ||
                       (stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
-                       std::string_view("123456789\xB9\xB2\xB3").find(stem[3]) != std::string_view::npos);
+                       std::string_view("0123456789\xB9\xB2\xB3").find(stem[3]) != std::string_view::npos);
   if (device) return NameFault::DeviceName;
   if (name.size() + animation::kCustomAnimationExtension.size() > 255) return NameFault::TooLong;
   return NameFault::None;
@@ -73,7 +75,8 @@ void RoundTrip(const std::string& name, const std::vector<std::string>& frames) 
   const toolkit::Application app(backend);
   const auto what = [&](const std::string& step) { return step + " for the name " + Shown(name); };
 
-  Check(ui::WriteCustomAnimation(app, name, frames), [&] { return what("not saved"); });
+  Check(ui::WriteCustomAnimation(app, name, frames) == platform::WriteResult::Written,
+        [&] { return what("not saved"); });
 
   toolkit::FileListBox files("customFiles", "*.faf");
   files.SetPath(folder.Path().string());
