@@ -67,6 +67,7 @@ class HideRecorder final : public wsys::WindowSystem {
     return inner_.GetWindowTextA(window, capacity);
   }
   wsys::ProcessId GetWindowProcessId(wsys::Hwnd window) override { return inner_.GetWindowProcessId(window); }
+  bool IsWindowVisible(wsys::Hwnd window) override { return inner_.IsWindowVisible(window); }
   wsys::Hmenu GetMenu(wsys::Hwnd window) override { return inner_.GetMenu(window); }
   wsys::Hmenu GetSubMenu(wsys::Hmenu menu, int position) override { return inner_.GetSubMenu(menu, position); }
   int GetMenuItemID(wsys::Hmenu menu, int position) override { return inner_.GetMenuItemID(menu, position); }
@@ -221,7 +222,7 @@ int Soak(int frames, const std::string& out) {
       // The format window, once made, is only hidden: made before the first
       // figures are taken, it is not counted as left behind.
       program.formatWindow.Open();
-      program.formatForm.cancelButton.UserClick();
+      program.formatWindow.Form()->cancelButton.UserClick();
 
       const auto original = form.playbackTimer.onTimer;
       form.playbackTimer.onTimer = [&] {
@@ -325,7 +326,7 @@ int Soak(int frames, const std::string& out) {
             // is then reported as one that stopped the animation.
             if (!form.playbackTimer.Enabled() || !program.messenger.BuddyList()) return;
             program.formatWindow.Open();
-            program.formatForm.okButton.UserClick();
+            program.formatWindow.Form()->okButton.UserClick();
             ++oneOffs;
             break;
         }
