@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/application.h"
+#include "toolkit/label.h"
 #include "toolkit/timer.h"
 
 namespace toolkit {
@@ -28,6 +29,12 @@ void Form::Hide() {
   if (!visible_) return;
   visible_ = false;
   app_.Backend().OnFormEvent(*this, FormEvent::Hidden);
+}
+
+// A key reaches only a window on the screen, and a hidden or disabled
+// button cannot be pressed.
+void Form::PressIfShown(Label* button) {
+  if (button && visible_ && button->Visible()) button->UserClick();
 }
 
 void Form::Unload() {

@@ -12,6 +12,7 @@
 namespace toolkit {
 
 class Application;
+class Label;
 class Timer;
 
 class Form {
@@ -47,6 +48,14 @@ class Form {
   // native control for each.
   const std::vector<Control*>& Controls() const { return controls_; }
 
+  // The keys of a dialog: Enter presses the default button unless the
+  // focus is on another button, Esc presses the cancel button. A form with
+  // neither leaves both keys to its controls or to nothing.
+  void SetDefaultButton(Label& button) { defaultButton_ = &button; }
+  void SetCancelButton(Label& button) { cancelButton_ = &button; }
+  void UserPressedEnter() { PressIfShown(defaultButton_); }
+  void UserPressedEscape() { PressIfShown(cancelButton_); }
+
   Event onLoad, onUnload;
 
  protected:
@@ -59,6 +68,7 @@ class Form {
  private:
   friend class Timer;
   void AddTimer(Timer* timer) { timers_.push_back(timer); }
+  void PressIfShown(Label* button);
 
   Application& app_;
   std::string name_;
@@ -68,6 +78,8 @@ class Form {
   bool visible_ = false;
   std::vector<Control*> controls_;
   std::vector<Timer*> timers_;
+  Label* defaultButton_ = nullptr;
+  Label* cancelButton_ = nullptr;
 };
 
 }  // namespace toolkit

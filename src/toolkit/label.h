@@ -28,6 +28,12 @@ class Label : public Control {
   bool Centred() const { return centred_; }
   Label& Centre() { centred_ = true; return *this; }
 
+  // Design-time role: a label the user presses like a button. A backend
+  // lets the keyboard reach it too (Tab, then Space or Enter) and names it
+  // by its caption to screen readers.
+  bool IsButton() const { return button_; }
+  Label& MakeButton() { button_ = true; return *this; }
+
   Event onClick, onMouseDown, onMouseUp, onMouseMove;
 
   // The user's mouse; a disabled label raises no mouse events.
@@ -45,6 +51,7 @@ class Label : public Control {
   Rgb foreColor_;
   bool underline_ = false;
   bool centred_ = false;
+  bool button_ = false;
   std::string toolTip_;
 };
 

@@ -8,10 +8,13 @@
 #include "toolkit/text_box.h"
 #include "toolkit/win32/combo_peer.h"
 #include "toolkit/win32/edit_peer.h"
+#include "toolkit/win32/label_button_window.h"
 #include "toolkit/win32/label_peer.h"
 #include "toolkit/win32/option_peer.h"
 #include "toolkit/win32/picture_peer.h"
 #include "toolkit/win32/scroll_bar_peer.h"
+
+#include <algorithm>
 
 namespace toolkit::win32 {
 namespace {
@@ -84,6 +87,16 @@ void FormWindow::CreatePeers() {
     control->AttachPeer(peer.get());
     peers_.push_back(std::move(peer));
   }
+  // The label buttons' windows come after every other control, so Tab
+  // reaches them last, in reading order: by row, then from the left.
+  std::vector<LabelPeer*> buttons;
+  for (auto& peer : peers_)
+    if (auto* label = dynamic_cast<LabelPeer*>(peer.get()); label && label->IsButton()) buttons.push_back(label);
+  std::stable_sort(buttons.begin(), buttons.end(), [](const LabelPeer* a, const LabelPeer* b) {
+    const Rect x = a->Model().Bounds(), y = b->Model().Bounds();
+    return x.top != y.top ? x.top < y.top : x.left < y.left;
+  });
+  for (LabelPeer* button : buttons) button->CreateButtonWindow(nextId++);
   for (auto& peer : peers_) peer->MirrorAll();
   laidOut_ = true;
   LayoutChanged();
@@ -127,6 +140,8 @@ void FormWindow::Repaint(const RECT& area) {
   if (!hwnd_) return;
   ::InvalidateRect(hwnd_, &area, FALSE);
   if (covers_) covers_->Invalidate(area);
+  for (const auto& peer : peers_)
+    if (HWND child = peer->Native(); child && peer->PaintedByForm()) InvalidateLabelButtonPart(child, hwnd_, area);
 }
 
 // A picture made after a child control lies in front of it.
@@ -134,7 +149,7 @@ void FormWindow::LayoutChanged() {
   if (!hwnd_ || !laidOut_ || !covers_) return;
   std::vector<RECT> covered;
   for (std::size_t i = 0; i < peers_.size(); ++i) {
-    if (!peers_[i]->Native() || !peers_[i]->Model().Visible()) continue;
+    if (!peers_[i]->Native() || peers_[i]->PaintedByForm() || !peers_[i]->Model().Visible()) continue;
     const RECT place = ToRect(peers_[i]->Model().Bounds());
     for (std::size_t j = i + 1; j < peers_.size(); ++j) {
       if (!peers_[j]->Covers() || !peers_[j]->Model().Visible()) continue;
@@ -203,10 +218,17 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(services_.gdi.BoxBrush());
     }
     case WM_COMMAND:
-      // Without a child: Enter or Esc through the dialog keys; nothing to do.
-      if (Peer* peer = PeerOfChild(reinterpret_cast<HWND>(lParam)); peer && TakesInput())
-        peer->OnCommand(HIWORD(wParam));
+      if (Peer* peer = PeerOfChild(reinterpret_cast<HWND>(lParam))) {
+        if (TakesInput()) peer->OnCommand(HIWORD(wParam));
+      } else if (lParam == 0 && HIWORD(wParam) == 0) {
+        DialogCommand(LOWORD(wParam));
+      }
       return 0;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (auto* label = dynamic_cast<LabelPeer*>(PeerOfChild(item->hwndItem))) label->DrawItem(*item);
+      return TRUE;
+    }
     case WM_HSCROLL:
       if (Peer* peer = PeerOfChild(reinterpret_cast<HWND>(lParam)); peer && TakesInput())
         peer->OnScroll(static_cast<int>(LOWORD(wParam)));
@@ -233,6 +255,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (TakesInput()) form_->Unload();
       return 0;
     case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) services_.lastActive = hwnd_;
       Activated(LOWORD(wParam) != WA_INACTIVE);
       return 0;
     case WM_SETFOCUS:
@@ -307,6 +330,21 @@ void FormWindow::MouseButton(UINT message, POINT point) {
 void FormWindow::MouseMoved(POINT point) {
   if (!TakesInput()) return;
   if (Peer* target = pressed_ ? pressed_ : PeerAt(point)) target->MouseMove();
+}
+
+// Enter (IDOK) and Esc (IDCANCEL), as the dialog keys send them. Enter
+// presses the label button that has the focus, else the form's default
+// button; Esc presses its cancel button.
+void FormWindow::DialogCommand(WORD id) {
+  if (!TakesInput()) return;
+  if (id == IDOK) {
+    if (auto* label = dynamic_cast<LabelPeer*>(PeerOfChild(::GetFocus())))
+      label->Click();
+    else
+      form_->UserPressedEnter();
+  } else if (id == IDCANCEL) {
+    form_->UserPressedEscape();
+  }
 }
 
 // Like a dialog: the focus goes back to the control that had it, else to

@@ -30,6 +30,8 @@ struct WindowServices {
   // Window procedures of form windows running now; a form window is freed
   // only when none is.
   int activeProcedures = 0;
+  // The form window that was active last: a box opens over it.
+  HWND lastActive = nullptr;
 };
 
 class FormWindow {
@@ -83,6 +85,7 @@ class FormWindow {
   void MouseButton(UINT message, POINT point);
   void MouseMoved(POINT point);
   void Activated(bool active);
+  void DialogCommand(WORD id);
 
   Form* form_;
   WindowServices& services_;

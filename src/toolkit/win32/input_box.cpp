@@ -52,7 +52,8 @@ std::optional<std::string> RunInputBox(HWND owner, std::string_view prompt, std:
   // Laid out in dialog units: the prompt beside the buttons, the field below.
   // The texts are set once it exists.
   using wsys::ControlClass;
-  wsys::DialogTemplate dialog("", DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, {0, 0, 240, 92});
+  wsys::DialogTemplate dialog("", DS_MODALFRAME | DS_CENTER | DS_SETFOREGROUND | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                              {0, 0, 240, 92});
   dialog.Add(ControlClass::Static, "", kPromptId, SS_LEFT | SS_NOPREFIX, {7, 7, 170, 54});
   dialog.Add(ControlClass::Button, "", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, {183, 7, 50, 14});
   dialog.Add(ControlClass::Button, "", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, {183, 25, 50, 14});

@@ -1,6 +1,7 @@
 #include "toolkit/win32/label_peer.h"
 
 #include "toolkit/win32/form_window.h"
+#include "toolkit/win32/label_button_window.h"
 
 namespace toolkit::win32 {
 namespace {
@@ -38,6 +39,19 @@ RECT LabelPeer::Fitted() const {
   return box;
 }
 
+void LabelPeer::CreateButtonWindow(int id) {
+  if (!button_ && label_.IsButton()) button_ = CreateLabelButtonWindow(window_.Handle(), id);
+}
+
+// Over the caption's box, named by the caption, shown and enabled as the
+// label is: what a screen reader reads and what Tab skips follow the label.
+void LabelPeer::PlaceButtonWindow() {
+  if (!button_) return;
+  ::SetWindowTextA(button_, label_.Caption().c_str());
+  ::SetWindowPos(button_, nullptr, shown_.left, shown_.top, shown_.right - shown_.left, shown_.bottom - shown_.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (label_.Visible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
 void LabelPeer::OnPropertyChanged(Control&, Property property) {
   switch (property) {
     case Property::Caption:
@@ -47,12 +61,16 @@ void LabelPeer::OnPropertyChanged(Control&, Property property) {
     case Property::ToolTip:
       window_.Repaint(shown_);
       shown_ = Fitted();
+      PlaceButtonWindow();
       window_.Repaint(shown_);
       if (LabelTooltips* tips = window_.Tooltips())
         tips->Set(toolId_, shown_, label_.Visible() ? label_.ToolTipText() : std::string());
       break;
-    case Property::ForeColor:
     case Property::Enabled:
+      if (button_) ::EnableWindow(button_, label_.Enabled() ? TRUE : FALSE);
+      window_.Repaint(shown_);
+      break;
+    case Property::ForeColor:
       window_.Repaint(shown_);
       break;
     default:
@@ -69,6 +87,20 @@ void LabelPeer::Paint(HDC dc) {
   const std::string& caption = label_.Caption();
   ::DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &box,
               kTextFormat | (label_.Centred() ? DT_CENTER : DT_LEFT));
+}
+
+// Space released on the focused button (a mouse click reaches the label
+// through the form, not through here).
+void LabelPeer::OnCommand(UINT code) {
+  if (code == BN_CLICKED) label_.UserClick();
+}
+
+void LabelPeer::DrawItem(const DRAWITEMSTRUCT& item) {
+  window_.Render(item.hDC, shown_, POINT{0, 0});
+  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+    RECT cue = item.rcItem;
+    ::DrawFocusRect(item.hDC, &cue);
+  }
 }
 
 }  // namespace toolkit::win32

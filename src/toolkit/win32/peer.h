@@ -41,6 +41,8 @@ class Peer : public ControlPeer {
   // --- drawn peers ---
   // Pictures hide the parts of native controls made before them.
   virtual bool Covers() const { return false; }
+  // Drawn by the form even where it has a child window (a label button's).
+  virtual bool PaintedByForm() const { return false; }
   virtual void Paint(HDC /*dc*/) {}
   // Where the mouse finds it, in the form's client pixels; empty: nowhere.
   virtual RECT HitRect() const { return RECT{}; }

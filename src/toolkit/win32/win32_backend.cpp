@@ -38,10 +38,15 @@ bool IsMultiLineEdit(HWND window) {
   return lstrcmpiA(className, "Edit") == 0 && (::GetWindowLongPtrA(window, GWL_STYLE) & ES_MULTILINE) != 0;
 }
 
-BOOL CALLBACK EndBox(HWND window, LPARAM) {
+// A message box or the input box: the system's dialog class.
+bool IsBox(HWND window) {
   char className[16] = {};
   ::GetClassNameA(window, className, sizeof className);
-  if (lstrcmpA(className, "#32770") == 0) ::EndDialog(window, IDCANCEL);
+  return lstrcmpA(className, "#32770") == 0;
+}
+
+BOOL CALLBACK EndBox(HWND window, LPARAM) {
+  if (IsBox(window)) ::EndDialog(window, IDCANCEL);
   return TRUE;
 }
 
@@ -68,6 +73,15 @@ struct Win32Backend::State {
     return nullptr;
   }
 
+  // A box opens in front of the window the user works in, which owns it
+  // and so stays beneath it: the program's window that was active last,
+  // while it is on the screen, else the main window.
+  HWND BoxOwner() const {
+    HWND last = services.lastActive;
+    if (IsOpenForm(last) && ::IsWindowVisible(last)) return last;
+    return Owner();
+  }
+
   void Retire(FormWindow* window) {
     auto found = std::find_if(windows.begin(), windows.end(), [window](const auto& w) { return w.get() == window; });
     if (found == windows.end()) return;
@@ -90,14 +104,20 @@ struct Win32Backend::State {
   }
 
   // Keyboard navigation as in a dialog: Tab between the controls; Enter and
-  // Esc reach the form as IDOK and IDCANCEL, which it ignores.
+  // Esc reach the form as IDOK and IDCANCEL (see FormWindow).
   bool DialogKey(MSG& message) {
     if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
     HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
-    if (!IsOpenForm(root)) return false;
-    // A multi-line box would close its window on Esc in dialog mode.
-    if (message.wParam == VK_ESCAPE && IsMultiLineEdit(message.hwnd)) return true;
-    return ::IsDialogMessageA(root, &message) != 0;
+    if (IsOpenForm(root)) {
+      // Esc in a multi-line box is nothing: the box would close its window.
+      if (message.wParam == VK_ESCAPE && IsMultiLineEdit(message.hwnd)) return true;
+      return ::IsDialogMessageA(root, &message) != 0;
+    }
+    // A box of this thread's, when a pump runs inside the box's own loop (a
+    // timer's transaction): its keys go to it as its loop would send them.
+    if (root && IsBox(root) && ::GetWindowThreadProcessId(root, nullptr) == ::GetCurrentThreadId())
+      return ::IsDialogMessageA(root, &message) != 0;
+    return false;
   }
 
   ExceptionBarrier barrier;
@@ -199,12 +219,14 @@ void Win32Backend::ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::s
   state.refresh.All();
   state.waitedSinceLook = true;
   const std::string body(text), caption(title);
-  HWND owner = state.Owner();
+  HWND owner = state.BoxOwner();
   {
     OtherWindowsDisabled others(state.windows, owner);
     ModalTimers::Scope timers(state.timers);
+    // In front even when raised by a timer while another program is in front.
     ::MessageBoxA(owner, body.c_str(), caption.c_str(),
-                  MB_OK | static_cast<UINT>(icon) | (owner ? 0u : static_cast<UINT>(MB_TASKMODAL)));
+                  MB_OK | MB_SETFOREGROUND | static_cast<UINT>(icon) |
+                      (owner ? 0u : static_cast<UINT>(MB_TASKMODAL)));
   }
   state.barrier.RethrowPending();
 }
@@ -216,7 +238,7 @@ std::string Win32Backend::ShowInputBox(std::string_view prompt, std::string_view
   if (state.ended) return {};
   state.refresh.All();
   state.waitedSinceLook = true;
-  HWND owner = state.Owner();
+  HWND owner = state.BoxOwner();
   std::optional<std::string> answer;
   {
     OtherWindowsDisabled others(state.windows, owner);

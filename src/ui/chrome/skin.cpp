@@ -13,6 +13,7 @@ void WireSkin(toolkit::Form& form, const SkinParts& parts) {
       if (button->Underline()) button->SetUnderline(false);
   };
   for (toolkit::Label* button : parts.labelButtons) {
+    button->MakeButton();
     // Pressed, then white on release, whatever its colour at creation.
     button->onMouseDown = [button] { button->SetForeColor(kPressedColor); };
     button->onMouseUp = [button] { button->SetForeColor(kWhite); };

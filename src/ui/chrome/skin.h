@@ -18,7 +18,8 @@ struct SkinParts {
   std::vector<toolkit::Label*> labelButtons;
 };
 
-// Wires the mouse handlers of the strip, the body and the label buttons.
+// Wires the mouse handlers of the strip, the body and the label buttons,
+// and makes the label buttons buttons for the keyboard too.
 void WireSkin(toolkit::Form& form, const SkinParts& parts);
 
 }  // namespace ui

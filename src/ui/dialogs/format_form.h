@@ -27,6 +27,9 @@ class FormatForm : public SkinnedForm {
     PlaceInBody(cancelButton, 144, 109, 39, 13);
     PlaceInBody(okButton, 200, 109, 17, 13);
     removeSpacesButton.Centre();
+    // A dialog's keys: Enter applies the form, Esc closes the window.
+    SetDefaultButton(okButton);
+    SetCancelButton(cancelButton);
   }
 
   // The display form to apply.
