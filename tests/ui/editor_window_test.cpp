@@ -326,4 +326,21 @@ TEST_F(EditorTest, PlaybackGoesOnWhileTheEditorIsOpen) {
   EXPECT_TRUE(main().playbackTimer.Enabled());
 }
 
+
+// The editor's text is the user's work: Enter belongs to its lines and Esc
+// closes nothing. Its label buttons are buttons for the keyboard too.
+TEST_F(EditorTest, EnterAndEscPressNothingAndTheLabelButtonsAreButtons) {
+  OpenWith("ab\r\ncd");
+  int presses = 0;
+  for (toolkit::Label* button : LabelButtons(editor())) {
+    EXPECT_TRUE(button->IsButton()) << button->Name();
+    button->onClick = [&presses] { ++presses; };
+  }
+  Guard([&] { editor().UserPressedEnter(); });
+  Guard([&] { editor().UserPressedEscape(); });
+  ASSERT_TRUE(IsOpen());
+  EXPECT_EQ(presses, 0);
+  EXPECT_EQ(editor().framesText.Text(), "ab\r\ncd");
+}
+
 }  // namespace

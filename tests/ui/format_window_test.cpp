@@ -372,4 +372,27 @@ TEST_F(FormatWhilePlaying, ARefusedOneOffTextStopsPlayback) {
   }
 }
 
+
+// Keys as on a dialog: Enter applies the text in the box, Esc closes the
+// window and applies nothing.
+TEST_F(FormatWindowTest, EnterIsOkAndEscIsCancel) {
+  Open();
+  Retype("aB  cD");
+  Guard([&] { fw().UserPressedEnter(); });
+  EXPECT_FALSE(fw().Visible());
+  ASSERT_EQ(Submits(), 1u);
+  EXPECT_EQ(messenger.SubmittedTexts().back(), "aB  cD");
+
+  Open();
+  Retype("xy");
+  Guard([&] { fw().UserPressedEscape(); });
+  EXPECT_FALSE(fw().Visible());
+  EXPECT_TRUE(fw().Loaded());
+  EXPECT_EQ(Submits(), 1u);
+
+  // Keys reach only a window on the screen.
+  Guard([&] { fw().UserPressedEnter(); });
+  EXPECT_EQ(Submits(), 1u);
+}
+
 }  // namespace
