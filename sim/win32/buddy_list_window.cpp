@@ -59,14 +59,14 @@ BuddyListWindow::~BuddyListWindow() {
   DestroyWindow(window_);
 }
 
-bool BuddyListWindow::Create(const std::string& displayForm) {
+bool BuddyListWindow::Create(const std::string& displayForm, bool activate) {
   if (!RegisterBuddyListClass(&BuddyListWindow::Procedure)) return false;
   displayForm_ = displayForm;
   const std::string title = displayForm_ + kBuddyListTitleSuffix;
   CreateWindowExA(0, kBuddyListClass, title.c_str(), WS_OVERLAPPEDWINDOW, kLeft, kTop, kWidth, kHeight, nullptr,
                   CreateBuddyListMenu(), GetModuleHandleA(nullptr), this);
   if (!window_) return false;
-  ShowWindow(window_, SW_SHOWNORMAL);
+  ShowWindow(window_, activate ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE);
   UpdateWindow(window_);
   return true;
 }

@@ -30,7 +30,8 @@ class BuddyListWindow {
   BuddyListWindow& operator=(const BuddyListWindow&) = delete;
 
   // Creates and shows it; false when it could not be made.
-  bool Create(const std::string& displayForm);
+  // Shown taking the keyboard, or not (a program in the background).
+  bool Create(const std::string& displayForm, bool activate);
   void SetDisplayForm(const std::string& displayForm);
 
   HWND Handle() const { return window_; }

@@ -66,6 +66,9 @@ struct MessengerSimOptions {
   int signOnAfterMs = 0;
   // A Status box comes up at sign-on.
   bool statusBox = false;
+  // Its dialogs and boxes show without taking the keyboard, as a program
+  // in the background must on Windows (Wine lets them take it).
+  bool inBackground = false;
   // Where the log goes; empty: no log.
   std::string logFile;
   // --help was asked for: print MessengerSimUsage() and do nothing else.

@@ -69,6 +69,8 @@ bool Parse(const std::vector<std::string>& args, MessengerSimOptions& options, s
       if (!flag(options.neverAnswer)) return false;
     } else if (name == "--status-box") {
       if (!flag(options.statusBox)) return false;
+    } else if (name == "--in-background") {
+      if (!flag(options.inBackground)) return false;
     } else if (name == "--hang-at-answer") {
       if (!flag(options.hangAtAnswer)) return false;
     } else if (name == "--screen-name" || name == "--answer-delay" || name == "--refuse-every" ||
@@ -130,6 +132,8 @@ std::string MessengerSimUsage() {
          "  --buddy-list-back-after MS open it again this long after (default 1000)\n"
          "  --sign-on-after SECONDS  show the buddy list only after this long (e.g. 2 or 0.5)\n"
          "  --status-box             show a Status box at sign-on\n"
+         "  --in-background          show the dialogs and boxes without taking the keyboard,\n"
+         "                           as a program in the background must on Windows\n"
          "  --log FILE               write one line per event to FILE\n";
 }
 

@@ -17,10 +17,10 @@ void ModelessDialog::Close() {
   if (window_) DestroyWindow(window_);
 }
 
-bool ModelessDialog::ShowIfWaiting() {
+bool ModelessDialog::ShowIfWaiting(bool activate) {
   if (!window_ || !waitingToShow_) return false;
   waitingToShow_ = false;
-  ShowWindow(window_, SW_SHOWNORMAL);
+  ShowWindow(window_, activate ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE);
   return true;
 }
 

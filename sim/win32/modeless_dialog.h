@@ -26,8 +26,9 @@ class ModelessDialog {
   bool IsOpen() const { return window_ != nullptr; }
   void Close();
 
-  // Shows it if it has not been shown yet; true when it did.
-  bool ShowIfWaiting();
+  // Shows it if it has not been shown yet, taking the keyboard or not;
+  // true when it did.
+  bool ShowIfWaiting(bool activate);
 
  protected:
   // False when the window could not be made.

@@ -109,7 +109,7 @@ void Simulator::SignOn() {
       .onFormatCommand = [this] { OnFormatCommand(); },
       .onClosed = [this] { ended_ = ended_ || !buddyListDropped_; },
   });
-  if (!buddyList_->Create(displayForm_)) {
+  if (!buddyList_->Create(displayForm_, !options_.inBackground)) {
     std::fprintf(stderr, "messenger-sim: cannot create the buddy list (error %lu)\n", GetLastError());
     buddyList_.reset();
     exitCode_ = 1;
@@ -195,7 +195,7 @@ bool Simulator::DispatchToDialog(MSG& message) {
 
 bool Simulator::ShowWaitingDialogs() {
   bool shown = false;
-  for (const auto& dialog : dialogs_) shown = dialog->ShowIfWaiting() || shown;
+  for (const auto& dialog : dialogs_) shown = dialog->ShowIfWaiting(!options_.inBackground) || shown;
   return shown;
 }
 

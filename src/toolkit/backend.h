@@ -70,6 +70,11 @@ class ToolkitBackend {
   // the system may round it up to its timer tick (15.6 ms on Windows).
   virtual void SetShortWaits(bool /*wanted*/) {}
 
+  // While asked for, other programs' windows come and go at the program's
+  // request, and one of them may take the keyboard as it shows: the window
+  // of the program's that had the keyboard when this began gets it back.
+  virtual void SetKeepKeyboard(bool /*wanted*/) {}
+
   // Starts the window system's own move of the form's window with the
   // pointer, as a press on a title bar would; returns when the move ends.
   virtual void BeginMove(const Form& form) = 0;

@@ -69,6 +69,9 @@ wait_for_window() {
   return 1
 }
 
+# The title of the window that has the keyboard now.
+active_window_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+
 window_gone() {
   ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }

@@ -212,15 +212,144 @@ case_window_dragged_by_its_strip() {
 case_hung_messenger() {
   start_host --screen-name "Ab Cd" --hang-after 2
   click_start_stop
+  # The user works in the editor meanwhile: the box comes in front of it.
+  click_custom_animation
+  click_editor 166 100
   wait_log ' hung' 1 15
   wait_for_window "AIM did not answer" 20 || fail "no box when the messenger stopped answering"
+  sleep 0.5
   shot hung
+  [ "$(active_window_name)" = "AIM did not answer" ] || fail "the box is not the active window: '$(active_window_name)' is"
   key Return
-  wait_until 5 window_gone "AIM did not answer" || fail "the box did not close: the program is frozen"
+  wait_until 5 window_gone "AIM did not answer" || fail "Enter did not close the box"
   # Still alive: Exit works.
   click_exit
   wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "the program did not end after the hang"
   HOST_PID=
+}
+
+# Saving from the editor while an animation plays at speed 10: the name box
+# opens in front, takes the typing, and answers Enter, Tab and Esc, while
+# the frames go on underneath. The messenger is in the background, as on
+# Windows, where its dialogs cannot take the keyboard from the program the
+# user types in (under Wine they can, for the moment they are on screen).
+case_keys_in_boxes_while_playing() {
+  start_host --screen-name "Ab Cd" --in-background
+  speed_up
+  speed_up
+  click_start_stop
+  wait_log ' accepted ' 3 15
+  click_custom_animation
+  sleep 0.5
+  click_editor 166 100  # the text
+  key ctrl+a
+  type_text "ab cd"
+
+  click_editor 214 254  # "Save"
+  wait_for_window "save" 10 || fail "no input box for the name"
+  sleep 0.3
+  shot save-box-while-playing
+  [ "$(active_window_name)" = "save" ] || fail "the name box is not the active window: '$(active_window_name)' is"
+  type_text "fast"
+  key Return
+  wait_until 5 test -f "$WORK/fast.faf" || fail "fast.faf was not written: the typing or the Enter went elsewhere"
+
+  # Tab from the name to OK, Space presses it.
+  click_editor 214 254
+  wait_for_window "save" 10 || fail "no input box the second time"
+  sleep 0.3
+  type_text "tabbed"
+  key Tab
+  key space
+  wait_until 5 test -f "$WORK/tabbed.faf" || fail "Tab then Space on OK did not save"
+
+  # Esc is Cancel: nothing saved.
+  click_editor 214 254
+  wait_for_window "save" 10 || fail "no input box the third time"
+  sleep 0.3
+  type_text "never"
+  key Escape
+  wait_until 5 window_gone "save" || fail "Esc did not close the name box"
+  [ ! -e "$WORK/never.faf" ] || fail "Esc saved never.faf"
+
+  local during
+  during=$(log_count ' accepted ')
+  sleep 1
+  [ "$(log_count ' accepted ')" -gt "$during" ] || fail "the animation stopped while saving"
+  click_start_stop
+  cmp -s <(printf 'ab cd\r\n') "$WORK/fast.faf" || fail "fast.faf holds: $(od -c "$WORK/fast.faf")"
+}
+
+# The label buttons from the keyboard: Shift+Tab from the first box goes
+# round to the last buttons; the focused one shows the system's focus cue,
+# and Space and Enter press it.
+case_label_buttons_by_keyboard() {
+  start_host --screen-name "Ab Cd" --in-background  # keys pressed while playing: see keys_in_boxes_while_playing
+  click_main 160 33     # the speed box, the first control
+  key shift+Tab         # round to [Exit]
+  key shift+Tab         # [Start]
+  local X Y WIDTH HEIGHT SCREEN WINDOW start_focused start_unfocused
+  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
+  local area="44x21+$((X + 198))+$((Y + BODY + 148))"
+  start_focused=$WORK/start-focused.png
+  start_unfocused=$WORK/start-unfocused.png
+  import -window root -crop "$area" "$start_focused"
+  shot start-focused
+  key shift+Tab         # Format
+  import -window root -crop "$area" "$start_unfocused"
+  [ "$(compare -metric AE "$start_focused" "$start_unfocused" null: 2>&1 || true)" != "0" ] ||
+    fail "no focus cue on the focused [Start]"
+  key Tab               # [Start] again
+  key space
+  wait_log ' accepted ' 2 15
+  key Return            # [Stop]
+  sleep 1
+  local stopped
+  stopped=$(log_count ' accepted ')
+  sleep 1.5
+  [ "$(log_count ' accepted ')" -eq "$stopped" ] || fail "Enter on the focused [Stop] did not stop the animation"
+  [ "$(accepted_frames | head -2 | paste -sd,)" = "Abcd,ABcd" ] || fail "frames: $(accepted_frames | paste -sd,)"
+}
+
+# The one-off format window answers Enter as OK and Esc as Cancel; the
+# editor keeps Enter for its lines and Esc closes nothing there.
+case_dialog_keys() {
+  start_host --screen-name "Ab Cd"
+  click_format_button
+  sleep 0.5
+  click_format 124 33  # the text box
+  key ctrl+a
+  type_text "aB  cD"
+  key Return
+  wait_log ' accepted ' 1 10
+  [ "$(accepted_frames | tail -1)" = "aB  cD" ] || fail "Enter applied '$(accepted_frames | tail -1)'"
+  wait_until 5 bash -c "! xwininfo -id $FORMAT_WINDOW 2>/dev/null | grep -q IsViewable" ||
+    fail "Enter did not close the format window"
+
+  click_format_button
+  sleep 0.5
+  key Escape
+  wait_until 5 bash -c "! xwininfo -id $FORMAT_WINDOW 2>/dev/null | grep -q IsViewable" ||
+    fail "Esc did not close the format window"
+  sleep 0.5
+  [ "$(log_count ' submitted ')" -eq 1 ] || fail "Esc applied something"
+
+  click_custom_animation
+  sleep 0.5
+  click_editor 166 100  # the text
+  key ctrl+a
+  type_text "ab cd"
+  key Return
+  type_text "ABCD"
+  key Escape
+  sleep 0.5
+  xwininfo -id "$EDITOR_WINDOW" | grep -q IsViewable || fail "Esc closed the editor"
+  click_editor 296 254  # OK: the two lines become the frames
+  sleep 0.5
+  click_start_stop
+  wait_log ' accepted ' 3 15
+  click_start_stop
+  [ "$(accepted_frames | sed -n 2,3p | paste -sd,)" = "ab cd,ABCD" ] || fail "the editor's lines: $(accepted_frames | paste -sd,)"
 }
 
 # The release program itself, not the host: alone on the desktop, with no

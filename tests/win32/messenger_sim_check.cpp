@@ -397,6 +397,17 @@ void BadOptions() {
 
 }  // namespace
 
+// In the background its dialog and answer box show without asking for the
+// keyboard, and answer as ever. (Whether the window manager hands them the
+// keyboard all the same is its own choice, so not checked here.)
+void InBackground() {
+  std::puts("-- in the background");
+  MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(Parsed("--in-background"));
+  Check(WaitFor([] { return BuddyList() != 0; }), "buddy list up");
+  Accepted("ab cd", "Ab Cd");
+  Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0");
+}
+
 int main(int argc, char* argv[]) {
   BadOptions();
   ValidAndInvalidFrames();
@@ -404,6 +415,7 @@ int main(int argc, char* argv[]) {
   NeverAnswersThenClosed();
   HangsAfterOneFrame();
   HangsAsItsAnswerOpens();
+  InBackground();
   if (argc > 1) SeparateProgram(argv[1]);
   return check::Summary();
 }

@@ -98,6 +98,22 @@ struct Win32Backend::State {
     ::EnumThreadWindows(::GetCurrentThreadId(), &EndBox, 0);
   }
 
+  // The messenger's windows show as a transaction opens them and may take
+  // the foreground, with the keys the user types meanwhile (Windows keeps a
+  // program in the background from doing so; Wine does not always). The
+  // window of this thread's that had it gets it back. The user moving
+  // between the program's own windows meanwhile is followed.
+  void GiveKeyboardBack() {
+    if (!keyboardOwner) return;
+    HWND foreground = ::GetForegroundWindow();
+    if (foreground == keyboardOwner) return;
+    if (foreground && ::GetWindowThreadProcessId(foreground, nullptr) == ::GetCurrentThreadId()) {
+      keyboardOwner = foreground;
+      return;
+    }
+    if (::IsWindow(keyboardOwner) && ::IsWindowVisible(keyboardOwner)) ::SetForegroundWindow(keyboardOwner);
+  }
+
   // Closed windows are freed once none of their procedures is running.
   void FreeRetired() {
     if (services.activeProcedures == 0) retired.clear();
@@ -129,6 +145,7 @@ struct Win32Backend::State {
   std::vector<std::unique_ptr<FormWindow>> retired;
   bool ended = false;
   bool shortWaits = false;  // the 1 ms timer tick is asked for
+  HWND keyboardOwner = nullptr;  // while keeping the keyboard: who had it
   double lastLookMs = -1e18;  // the last pump that looked at the queue
   bool waitedSinceLook = true;
 };
@@ -328,6 +345,18 @@ void Win32Backend::SetShortWaits(bool wanted) {
     ::timeBeginPeriod(1);
   else
     ::timeEndPeriod(1);
+}
+
+void Win32Backend::SetKeepKeyboard(bool wanted) {
+  State& state = *state_;
+  if (!wanted) {
+    state.GiveKeyboardBack();
+    state.keyboardOwner = nullptr;
+    return;
+  }
+  HWND foreground = ::GetForegroundWindow();
+  const bool ours = foreground && ::GetWindowThreadProcessId(foreground, nullptr) == ::GetCurrentThreadId();
+  state.keyboardOwner = ours ? foreground : nullptr;
 }
 
 std::uintptr_t Win32Backend::NativeHandleOf(const Form& form) const {

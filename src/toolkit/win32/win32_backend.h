@@ -51,6 +51,7 @@ class Win32Backend final : public ToolkitBackend {
   void OnFormEvent(Form& form, FormEvent event) override;
   void BeginMove(const Form& form) override;
   void SetShortWaits(bool wanted) override;
+  void SetKeepKeyboard(bool wanted) override;
 
   // The native window that shows `form` (an HWND); 0 while it is not loaded.
   std::uintptr_t NativeHandleOf(const Form& form) const;

@@ -72,7 +72,10 @@ class MainWindow final : public automation::TransactionHost {
   void WaitForEvents(int maxMs) override { form_.App().WaitForEvents(maxMs); }
   void LetOthersRun(int maxMs) override { form_.App().Backend().LetOthersRun(maxMs); }
   void FormatFailed(automation::FormatFailure failure) override;
-  void TransactionUnderWay(bool underWay) override { form_.App().Backend().SetShortWaits(underWay); }
+  void TransactionUnderWay(bool underWay) override {
+    form_.App().Backend().SetShortWaits(underWay);
+    form_.App().Backend().SetKeepKeyboard(underWay);
+  }
 
   // Ends the program: first closes what a running transaction opened in the
   // messenger, so no hidden dialog is left behind.
