@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   bench::ProgramRun run("");
   toolkit::win32::Win32Backend backend;
   toolkit::Application app(backend);
-  const std::filesystem::path folder = app.ProgramFolder();
+  const std::filesystem::path folder(app.ProgramFolder().native());
   try {
     for (int lines : loads) bench::WriteLargeAnimation(folder, lines);
     for (int lines : edits) bench::WriteLargeAnimation(folder, lines);

@@ -3,18 +3,19 @@
 // folder's name need not fit the code page.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/path.h"
+
 namespace platform {
 
-std::filesystem::path PathFromAnsi(std::string_view text);
+Path PathFromAnsi(std::string_view text);
 
 // The name as 8-bit text, only when that text names the same file again:
 // nullopt for a name with a character the code page lacks, rather than a
 // look-alike (a fullwidth backslash as "\") that would name another file.
-std::optional<std::string> AnsiFromPath(const std::filesystem::path& path);
+std::optional<std::string> AnsiFromPath(const Path& path);
 
 }  // namespace platform

@@ -3,16 +3,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/path.h"
 
 namespace platform {
 
 // The whole content of a regular file; nullopt when it cannot be opened or
 // read, or when it holds more than `maxBytes`.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file,
+std::optional<std::string> ReadFileBytes(const Path& file,
                                          std::uintmax_t maxBytes = UINTMAX_MAX);
 
 enum class WriteResult {
@@ -34,6 +35,6 @@ inline constexpr std::size_t kMaxPathLength = 259;
 // power cut leaves `target` short. On any failure `target` is untouched and
 // no temporary file is left behind. Temporary files that a killed run left
 // in that folder are removed first.
-WriteResult WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
+WriteResult WriteFileReplacing(const Path& target, std::string_view bytes);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // are ever removed as leftovers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,9 @@ std::string TemporaryFileName(unsigned long long number);
 std::string NewTemporaryFileName();
 
 bool IsTemporaryFileName(std::string_view name);
+
+// Where the numbers of those names start: different in every run and in
+// every process, so that two saving at once seldom try the same name.
+std::uint64_t TemporaryNameSeed();
 
 }  // namespace platform

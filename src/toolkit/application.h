@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,9 +49,9 @@ class Application final : public TimerHost {
     return backend_.ShowInputBox(prompt, title, defaultText);
   }
 
-  std::filesystem::path ProgramFolder() const { return backend_.ProgramFolder(); }
+  platform::Path ProgramFolder() const { return backend_.ProgramFolder(); }
   // A file directly in the program folder; the name is 8-bit text.
-  std::filesystem::path ProgramFile(std::string_view fileName) const {
+  platform::Path ProgramFile(std::string_view fileName) const {
     return ProgramFolder() / platform::PathFromAnsi(fileName);
   }
 

@@ -4,9 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "platform/path.h"
 
 namespace toolkit {
 
@@ -53,7 +54,7 @@ class ToolkitBackend {
 
   // The folder of the running program. A path, not 8-bit text: the folder's
   // name need not fit the code page.
-  virtual std::filesystem::path ProgramFolder() = 0;
+  virtual platform::Path ProgramFolder() = 0;
 
   // Closes every window at once; no further handler runs. Returns by
   // throwing ProgramEnded, which the program's entry function catches.

@@ -1,12 +1,9 @@
 #include "toolkit/file_list_box.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
-#include <system_error>
 
 #include "text/ansi_text.h"
-#include "platform/ansi_path.h"
+#include "platform/file_listing.h"
 
 namespace toolkit {
 namespace {
@@ -21,18 +18,11 @@ bool Matches(const std::string& name, const std::string& pattern) {
 
 }  // namespace
 
-void FileListBox::SetPath(std::filesystem::path folder) {
+void FileListBox::SetPath(platform::Path folder) {
   path_ = std::move(folder);
   names_.clear();
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(path_, error), end; !error && it != end;
-       it.increment(error)) {
-    std::error_code kindError;
-    if (!it->is_regular_file(kindError)) continue;
-    // Converted back, such a name would name another file or none.
-    std::optional<std::string> name = platform::AnsiFromPath(it->path().filename());
-    if (name && Matches(*name, pattern_)) names_.push_back(std::move(*name));
-  }
+  for (std::string& name : platform::ListFileNames(path_))
+    if (Matches(name, pattern_)) names_.push_back(std::move(name));
   std::sort(names_.begin(), names_.end(),
             [](const std::string& a, const std::string& b) { return text::Lower(a) < text::Lower(b); });
   Changed(Property::Path);

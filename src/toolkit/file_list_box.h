@@ -2,10 +2,10 @@
 // of the form "*.ext", each with its extension and without the folder.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/path.h"
 #include "toolkit/control.h"
 
 namespace toolkit {
@@ -15,12 +15,12 @@ class FileListBox : public Control {
   FileListBox(std::string name, std::string pattern)
       : Control(std::move(name)), pattern_(std::move(pattern)) {}
 
-  const std::filesystem::path& Path() const { return path_; }
+  const platform::Path& Path() const { return path_; }
 
   // Points the list at a folder and fills it, sorted by name, with the names
   // that 8-bit text holds exactly; any other name is left out. A folder that
   // cannot be read leaves the list empty.
-  void SetPath(std::filesystem::path folder);
+  void SetPath(platform::Path folder);
 
   int ListCount() const { return static_cast<int>(names_.size()); }
   // ToolkitError when there is no such entry.
@@ -28,7 +28,7 @@ class FileListBox : public Control {
 
  private:
   std::string pattern_;
-  std::filesystem::path path_;
+  platform::Path path_;
   std::vector<std::string> names_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-std::filesystem::path CustomAnimationPath(const toolkit::Application& app, std::string_view name) {
+platform::Path CustomAnimationPath(const toolkit::Application& app, std::string_view name) {
   return app.ProgramFile(animation::CustomAnimationFileName(name));
 }
 

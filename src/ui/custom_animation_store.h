@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +13,7 @@
 
 namespace ui {
 
-std::filesystem::path CustomAnimationPath(const toolkit::Application& app, std::string_view name);
+platform::Path CustomAnimationPath(const toolkit::Application& app, std::string_view name);
 
 // Far above any animation a person writes (a hundred thousand frames take
 // about 2 MB); a larger file is not taken into memory.

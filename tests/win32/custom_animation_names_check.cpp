@@ -10,11 +10,15 @@
 // - listed names that 8-bit text cannot hold exactly are left out, and a
 //   listed name that Save would refuse is not read;
 // - a save removes what a killed save left, and nothing else;
-// - a path too long is told apart from other failures.
+// - a path too long is told apart from other failures;
+// - whole files read through the system's calls: every byte as written,
+//   nothing from a folder, a device or a file over the size asked for, and
+//   the paths they are named by joined and split as Windows spells them.
 #include <windows.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,7 +204,7 @@ void PathsTooLong(const fs::path& root) {
 
 // The copy's part, in the folder it runs from, as the program would.
 void InProgramFolder() {
-  const fs::path folder = toolkit::win32::RunningProgramFolder();
+  const fs::path folder(toolkit::win32::RunningProgramFolder().native());
   Check(::GetFileAttributesW((folder / L"zigzag.faf").c_str()) != INVALID_FILE_ATTRIBUTES,
         "the program folder read is the folder the program runs from");
 
@@ -293,6 +297,50 @@ void ProgramFolderOutsideTheCodePage(const fs::path& root, const std::wstring& f
   ::RemoveDirectoryW(folder.c_str());
 }
 
+void WholeFileReads(const fs::path& root) {
+  const fs::path folder = root / L"reads";
+  ::CreateDirectoryW(folder.c_str(), nullptr);
+  std::string every;
+  for (int i = 0; i < 256; ++i) every += static_cast<char>(i);
+  for (int i = 0; i < 40; ++i) every += every.substr(0, 256);  // past one read's buffer
+  WriteWide(folder / L"every.faf", every);
+  WriteWide(folder / L"empty.faf", "");
+  ::CreateDirectoryW((folder / L"dir.faf").c_str(), nullptr);
+  const struct {
+    const char* what;
+    platform::Path file;
+    std::uintmax_t maxBytes;
+    std::optional<std::string> bytes;
+  } cases[] = {
+      {"every byte value, as written", folder / L"every.faf", UINTMAX_MAX, every},
+      {"a file exactly the size allowed", folder / L"every.faf", every.size(), every},
+      {"a file one byte over", folder / L"every.faf", every.size() - 1, std::nullopt},
+      {"an empty file", folder / L"empty.faf", UINTMAX_MAX, std::string()},
+      {"a folder", folder / L"dir.faf", UINTMAX_MAX, std::nullopt},
+      {"a missing file", folder / L"missing.faf", UINTMAX_MAX, std::nullopt},
+      {"a device", platform::Path(L"\\\\.\\NUL"), UINTMAX_MAX, std::nullopt},
+  };
+  for (const auto& c : cases)
+    Check(platform::ReadFileBytes(c.file, c.maxBytes) == c.bytes, std::string("read: ") + c.what);
+  ::DeleteFileW((folder / L"every.faf").c_str());
+  ::DeleteFileW((folder / L"empty.faf").c_str());
+  ::RemoveDirectoryW((folder / L"dir.faf").c_str());
+  Check(::RemoveDirectoryW(folder.c_str()) != 0, "the files read are removed");
+
+  const struct {
+    const char* what;
+    platform::Path path, joined, parent;
+  } paths[] = {
+      {"a drive's root", platform::Path(L"C:\\") / L"a.faf", L"C:\\a.faf", L"C:\\"},
+      {"a folder", platform::Path(L"C:\\dir") / L"a.faf", L"C:\\dir\\a.faf", L"C:\\dir"},
+      {"a folder ending in a slash", platform::Path(L"C:/dir/") / L"a.faf", L"C:/dir/a.faf", L"C:/dir"},
+      {"a share", platform::Path(L"\\\\host\\share") / L"a.faf", L"\\\\host\\share\\a.faf", L"\\\\host\\share"},
+      {"no folder", platform::Path() / L"a.faf", L"a.faf", platform::Path()},
+  };
+  for (const auto& c : paths)
+    Check(c.path == c.joined && c.path.Parent() == c.parent, std::string("path: ") + c.what);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -315,6 +363,7 @@ int main(int argc, char** argv) {
     AccentedNames(root);
     LeftoversOfAKilledSave(root);
     PathsTooLong(root);
+    WholeFileReads(root);
 
     // One folder up from the program folder: what "..\secret" would read.
     WriteWide(root / L"secret.faf", "secret\r\n");

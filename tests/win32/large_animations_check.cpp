@@ -58,7 +58,7 @@ int main() {
   bench::ProgramRun run("");
   toolkit::win32::Win32Backend backend;
   toolkit::Application app(backend);
-  const std::filesystem::path folder = app.ProgramFolder();
+  const std::filesystem::path folder(app.ProgramFolder().native());
   try {
     bench::WriteLargeAnimation(folder, kLoadLines);
     bench::WriteLargeAnimation(folder, kEditorLines);

@@ -1,7 +1,9 @@
 // The program's resources as Windows sees them (run under Wine in CI): this
 // check links the same resource object as the program, then loads the six
-// skin pictures by name, the icon by number and by name at each of its
-// sizes, and reads the version resource and the manifest.
+// skin pictures by name as the program does, the icon by number and by name
+// at each of its sizes, and reads the version resource and the manifest.
+// The pictures are packed; each must unpack into exactly the bitmap that
+// Windows makes of the skin tool's plain BMP file, linked in beside them.
 #include <windows.h>
 #include <winver.h>
 
@@ -9,13 +11,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+
 #include "check.h"
+#include "toolkit/win32/packed_bitmap.h"
 
 namespace {
 
 using check::Check;
-
-
 
 struct Expected {
   const char* name;
@@ -42,9 +44,36 @@ RGBTRIPLE PixelAt(const DIBSECTION& dib, int x, int yFromTop) {
 
 int Brightness(RGBTRIPLE p) { return p.rgbtRed + p.rgbtGreen + p.rgbtBlue; }
 
+// Every pixel byte of the two 24-bit DIB sections, padding left out.
+bool SamePixels(const DIBSECTION& a, const DIBSECTION& b) {
+  if (a.dsBm.bmWidth != b.dsBm.bmWidth || a.dsBm.bmHeight != b.dsBm.bmHeight || a.dsBm.bmBitsPixel != 24 ||
+      b.dsBm.bmBitsPixel != 24 || a.dsBm.bmBits == nullptr || b.dsBm.bmBits == nullptr)
+    return false;
+  for (int y = 0; y < a.dsBm.bmHeight; ++y)
+    for (int x = 0; x < a.dsBm.bmWidth; ++x) {
+      const RGBTRIPLE p = PixelAt(a, x, y), q = PixelAt(b, x, y);
+      if (std::memcmp(&p, &q, sizeof p) != 0) return false;
+    }
+  return true;
+}
+
+void CheckSameAsDrawn(HINSTANCE module, const std::string& name, const DIBSECTION& unpacked) {
+  const std::string reference = "REFERENCE_" + name;
+  HANDLE drawn = LoadImageA(module, reference.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+  Check(drawn != nullptr, reference + " loads");
+  if (drawn == nullptr) return;
+  DIBSECTION dib{};
+  Check(GetObjectA(drawn, sizeof dib, &dib) == sizeof dib && SamePixels(unpacked, dib) &&
+            (unpacked.dsBmih.biHeight > 0) == (dib.dsBmih.biHeight > 0),
+        name + " unpacks into the picture the skin tool drew, pixel for pixel");
+  DeleteObject(drawn);
+}
+
 void CheckPicture(HINSTANCE module, const Expected& expected) {
   const std::string name = expected.name;
-  HANDLE image = LoadImageA(module, expected.name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+  // Only packed: a plain bitmap of the name would be the size the packing saves.
+  Check(FindResourceA(module, expected.name, MAKEINTRESOURCEA(2)) == nullptr, name + " is not a plain bitmap");
+  HBITMAP image = toolkit::win32::LoadPackedBitmap(module, expected.name);
   Check(image != nullptr, name + " loads");
   if (image == nullptr) return;
   DIBSECTION dib{};
@@ -70,6 +99,7 @@ void CheckPicture(HINSTANCE module, const Expected& expected) {
         Check(Brightness(inside) == 0 && Brightness(frame) > 3 * 0x80, name + " is black inside its light frame");
       }
     }
+    CheckSameAsDrawn(module, name, dib);
   }
   DeleteObject(image);
 }

@@ -1,6 +1,7 @@
 // Writes the program's skin pictures and icon into a folder, for the resource
 // compiler: six 24-bit BMP files named after their resources in lower case
-// (main_title.bmp, ...) and animator.ico.
+// (main_title.bmp, ...), the same files packed (main_title.packed, ...; the
+// program carries these) and animator.ico.
 //
 // Usage: skin-tool OUTPUT_FOLDER
 #include <cstdio>
@@ -9,8 +10,10 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "image_files.h"
+#include "packing.h"
 #include "skin_pictures.h"
 
 namespace {
@@ -33,7 +36,11 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     for (const skin::Picture& picture : skin::DrawAllPictures()) {
-      WriteFile(folder / picture.fileName, skin::EncodeBmp(picture.image));
+      const skin::Bytes bmp = skin::EncodeBmp(picture.image);
+      WriteFile(folder / picture.fileName, bmp);
+      const std::string packed = skin::PackBytes(std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()));
+      WriteFile(folder / std::filesystem::path(picture.fileName).replace_extension(".packed"),
+                skin::Bytes(packed.begin(), packed.end()));
     }
     WriteFile(folder / "animator.ico", skin::EncodeIco(skin::DrawIconImages()));
   } catch (const std::exception& error) {

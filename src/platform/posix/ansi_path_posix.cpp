@@ -3,8 +3,8 @@
 
 namespace platform {
 
-std::filesystem::path PathFromAnsi(std::string_view text) { return std::filesystem::path(std::string(text)); }
+Path PathFromAnsi(std::string_view text) { return Path(std::string(text)); }
 
-std::optional<std::string> AnsiFromPath(const std::filesystem::path& path) { return path.string(); }
+std::optional<std::string> AnsiFromPath(const Path& path) { return path.native(); }
 
 }  // namespace platform

@@ -1,11 +1,17 @@
-// Saving on POSIX: the temporary file is made with O_EXCL, so no other
+// Files on POSIX; the size of this side does not matter, so it reads through
+// the C++ library. Saving: the temporary file is made with O_EXCL, so no other
 // writer's file is ever taken over, and synced before the rename.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
 
 #include "platform/file_io.h"
 #include "platform/temporary_files.h"
@@ -15,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Regular files only: a folder or a link of that name is not ours.
-void RemoveLeftoverTemporaryFiles(const fs::path& folder) {
+void RemoveLeftoverTemporaryFiles(const Path& folder) {
   DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!listing) return;
   const int folderFd = ::dirfd(listing);
@@ -39,7 +45,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // The rename itself reaches the disk only with its folder.
-void SyncFolder(const fs::path& folder) {
+void SyncFolder(const Path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
@@ -50,10 +56,30 @@ WriteResult FailureOf(int error) { return error == ENAMETOOLONG ? WriteResult::P
 
 }  // namespace
 
-WriteResult WriteFileReplacing(const fs::path& target, std::string_view bytes) {
-  const fs::path folder = target.parent_path();
+std::uint64_t TemporaryNameSeed() { return std::random_device{}(); }
+
+std::optional<std::string> ReadFileBytes(const Path& path, std::uintmax_t maxBytes) {
+  const fs::path file(path.native());
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  // Refused before a byte is read: the file is not taken into memory.
+  if (const std::uintmax_t size = fs::file_size(file, error); error || size > maxBytes) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes;
+  std::array<char, 4096> buffer{};
+  while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+    bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > maxBytes) return std::nullopt;  // it grew while being read
+  }
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+WriteResult WriteFileReplacing(const Path& target, std::string_view bytes) {
+  const Path folder = target.Parent();
   RemoveLeftoverTemporaryFiles(folder);
-  fs::path temporary;
+  Path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
     temporary = folder / NewTemporaryFileName();

@@ -19,9 +19,9 @@ std::wstring WideFromAnsi(std::string_view text) {
 
 }  // namespace
 
-std::filesystem::path PathFromAnsi(std::string_view text) { return std::filesystem::path(WideFromAnsi(text)); }
+Path PathFromAnsi(std::string_view text) { return Path(WideFromAnsi(text)); }
 
-std::optional<std::string> AnsiFromPath(const std::filesystem::path& path) {
+std::optional<std::string> AnsiFromPath(const Path& path) {
   const std::wstring& wide = path.native();
   if (wide.empty()) return std::string();
   // Best fit would turn a character the code page lacks into a look-alike

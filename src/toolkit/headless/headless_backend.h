@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -44,14 +43,14 @@ class HeadlessBackend : public ToolkitBackend {
   void WaitForInput(int maxMs) override;
   void ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) override;
   std::string ShowInputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
-  std::filesystem::path ProgramFolder() override { return programFolder_; }
+  platform::Path ProgramFolder() override { return programFolder_; }
   [[noreturn]] void EndProgram() override;
   void LetOthersRun(int maxMs) override;
   void BeginMove(const Form& form) override { moves_.push_back(form.Name()); }
   void SetShortWaits(bool wanted) override { shortWaits_ = wanted; }
 
   // --- set-up and observation by tests ---
-  void SetProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
+  void SetProgramFolder(platform::Path folder) { programFolder_ = std::move(folder); }
   void SetWorld(ExternalWorld* world) { world_ = world; }
 
   // Time passes while the program is blocked inside a call (a send to a
@@ -97,7 +96,7 @@ class HeadlessBackend : public ToolkitBackend {
 
   std::int64_t now_ = 0;
   std::int64_t messageBoxOpenMs_ = 0;
-  std::filesystem::path programFolder_ = ".";
+  platform::Path programFolder_ = platform::Path::Current();
   ExternalWorld* world_ = nullptr;
   std::deque<Scheduled> scheduled_;
   std::deque<std::string> inputAnswers_;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "toolkit/win32/packed_bitmap.h"
+
 namespace toolkit::win32 {
 namespace {
 
@@ -36,10 +38,8 @@ HBITMAP GdiResources::Bitmap(const std::string& name) {
   for (char c : name) key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   auto found = bitmaps_.find(key);
   if (found == bitmaps_.end()) {
-    HANDLE image = key.empty() ? nullptr
-                               : ::LoadImageA(::GetModuleHandleA(nullptr), key.c_str(), IMAGE_BITMAP, 0, 0,
-                                              LR_CREATEDIBSECTION);
-    found = bitmaps_.emplace(key, OwnedGdi<HBITMAP>(static_cast<HBITMAP>(image))).first;
+    HBITMAP image = key.empty() ? nullptr : LoadPackedBitmap(::GetModuleHandleA(nullptr), key.c_str());
+    found = bitmaps_.emplace(key, OwnedGdi<HBITMAP>(image)).first;
   }
   return found->second.get();
 }

@@ -39,8 +39,8 @@ class GdiResources {
   HFONT BoldFont() const { return bold_.get(); }
   HBRUSH BoxBrush() const { return boxBrush_.get(); }
 
-  // The bitmap resource of the running program with this name (in any
-  // case); nullptr when it has none.
+  // The packed picture of the running program with this name (in any
+  // case), unpacked once; nullptr when it has none.
   HBITMAP Bitmap(const std::string& name);
 
  private:

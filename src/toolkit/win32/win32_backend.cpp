@@ -266,7 +266,7 @@ std::string Win32Backend::ShowInputBox(std::string_view prompt, std::string_view
   return answer.value_or(std::string());
 }
 
-std::filesystem::path RunningProgramFolder() {
+platform::Path RunningProgramFolder() {
   std::vector<wchar_t> path(MAX_PATH);
   for (;;) {
     // XP neither ends a cut-off name with a null nor says so: a length that
@@ -284,7 +284,7 @@ std::filesystem::path RunningProgramFolder() {
   }
 }
 
-std::filesystem::path Win32Backend::ProgramFolder() { return RunningProgramFolder(); }
+platform::Path Win32Backend::ProgramFolder() { return RunningProgramFolder(); }
 
 void Win32Backend::EndProgram() {
   state_->CloseEverything();

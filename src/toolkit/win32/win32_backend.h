@@ -19,7 +19,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,7 +30,7 @@ namespace toolkit::win32 {
 
 // The folder of the running program's .exe, read as UTF-16: its name
 // need not fit the code page.
-std::filesystem::path RunningProgramFolder();
+platform::Path RunningProgramFolder();
 
 class Win32Backend final : public ToolkitBackend {
  public:
@@ -45,7 +44,7 @@ class Win32Backend final : public ToolkitBackend {
   void WaitForInput(int maxMs) override;
   void ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) override;
   std::string ShowInputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
-  std::filesystem::path ProgramFolder() override;
+  platform::Path ProgramFolder() override;
   [[noreturn]] void EndProgram() override;
   void LetOthersRun(int maxMs) override;
   void OnFormEvent(Form& form, FormEvent event) override;
