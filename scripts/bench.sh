@@ -49,15 +49,21 @@ export WINEPREFIX=$root/build/wineprefix-bench
 # run NAME PROGRAM ARGS...: a program under Wine (its target name, found in
 # the build), with the CPU time of this prefix's wineserver over the same
 # run. A run that fails says so and the others go on.
+# wineserver_pid: the pid of this prefix's wineserver, if it runs.
+wineserver_pid() {
+  local ws=
+  for pid in $(pgrep -x wineserver64 || true); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then ws=$pid; fi
+  done
+  echo "$ws"
+}
+
 run() {
   local name=$1
   shift
   echo "== $name: $*"
   local ws before after start end program status=0
-  ws=
-  for pid in $(pgrep -x wineserver64 || true); do
-    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then ws=$pid; fi
-  done
+  ws=$(wineserver_pid)
   ws_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
   before=$( [ -n "$ws" ] && ws_ticks "$ws" || echo 0)
   start=$(date +%s.%N)
@@ -88,6 +94,17 @@ bench_all() {
   # what that tick costs.
   run play10_conceal100 animator-bench-play "$seconds" 10 play10_conceal100 100
   run floor animator-bench-floor
+  # The messenger in a process of its own, as a user has it. The benchmark
+  # reads the wineserver's CPU time over its measured stretch itself.
+  local messenger
+  messenger=$(built_program "$win" messenger-sim)
+  BENCH_WINESERVER_PID=$(wineserver_pid)
+  export BENCH_WINESERVER_PID
+  run own_nothing animator-bench-own-process nothing "$seconds" own-nothing "$messenger"
+  run own_idle animator-bench-own-process idle "$seconds" own-idle "$messenger"
+  run own_floor animator-bench-own-process floor "$seconds" own-floor "$messenger"
+  run own_play animator-bench-own-process play "$seconds" own-play "$messenger"
+  run own_floor_spin animator-bench-own-process floor-spin "$seconds" own-floor-spin "$messenger"
   run large animator-bench-large
   run soak animator-soak "$soak" soak
   "$WINESERVER" -k || true
@@ -100,6 +117,15 @@ desktop_stop
 for target in animator animator-host messenger-sim; do
   echo "RESULT size.${target}_kb $(($(stat -c %s "$(built_program "$win" "$target")") / 1024))" | tee -a "$results"
 done
+
+# The program against the straight-line driver, both with the messenger in
+# its own process.
+awk '$1 == "RESULT" { v[$2] = $3 }
+  END {
+    split("frame_median_ms frame_p90_ms command_to_submit_median_ms messenger_work_median_ms answer_to_closed_median_ms", f, " ")
+    for (i = 1; i in f; ++i)
+      if (v["own_floor." f[i]] > 0) printf "RESULT own_ratio.%s %.3f\n", f[i], v["own_play." f[i]] / v["own_floor." f[i]]
+  }' "$results" | tee -a "$results"
 
 # The table: one row per figure.
 {
@@ -183,6 +209,13 @@ EOF
 }
 plot_cdf "$out/frame-latency.png" "One applied frame: the program beside the straight-line driver (500 frames each)" \
   "$out/latency-program.txt" "program (FormatTransaction)" "$out/latency-straight.txt" "straight-line driver"
+plot_cdf "$out/own-process-frames.png" \
+  "One frame at speed 10, the messenger in its own process (format command to box closed, its log)" \
+  "$out/own-play-frames.txt" "program" "$out/own-floor-frames.txt" "straight-line driver, 1 ms waits" \
+  "$out/own-floor-spin-frames.txt" "straight-line driver, no waits"
+plot_hist "$out/own-play-visible.txt" \
+  "Time on screen of each messenger window, playing at speed 10, the messenger in its own process" "ms" \
+  "$out/own-process-visible.png"
 plot_drift "$out/drift.png" "Playback ticks against their pace over 60 s" 100 "$out/play10-intervals.txt" "speed 10 (100 ms)"
 plot_series "$out/play10-intervals.txt" "Playback tick intervals at speed 10 (100 ms)" "ms" "$out/intervals-speed10.png"
 plot_series "$out/play1-intervals.txt" "Playback tick intervals at speed 1 (1000 ms)" "ms" "$out/intervals-speed1.png"
