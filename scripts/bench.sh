@@ -7,6 +7,8 @@
 #   bash scripts/bench.sh            all of it (the soak runs 10,000 frames, ~15 min)
 #   BENCH_SOAK_FRAMES=1000 bash scripts/bench.sh
 #   BENCH_SECONDS=20 bash scripts/bench.sh   shorter playing and idle runs
+#   BENCH_ONLY=own-process bash scripts/bench.sh   only the runs with the
+#                                    messenger in a process of its own
 #
 # Output: build/bench-out/ (raw samples, logs, results.txt, table.md, *.png).
 set -euo pipefail
@@ -21,13 +23,16 @@ jobs=$(nproc)
 frames=${BENCH_FRAMES:-500}
 seconds=${BENCH_SECONDS:-60}
 soak=${BENCH_SOAK_FRAMES:-10000}
+only=${BENCH_ONLY:-}
 out=$root/build/bench-out
 mkdir -p "$out"
 rm -f "$out"/*.txt "$out"/*.log "$out"/*.png "$out"/table.md
 
-echo "==> building the native benchmark (preset bench-native)"
-cmake --preset bench-native >/dev/null
-cmake --build --preset bench-native -j "$jobs"
+if [ -z "$only" ]; then
+  echo "==> building the native benchmark (preset bench-native)"
+  cmake --preset bench-native >/dev/null
+  cmake --build --preset bench-native -j "$jobs"
+fi
 echo "==> building the Windows program and the bench host (preset bench-windows)"
 cmake --preset bench-windows >/dev/null
 cmake --build --preset bench-windows -j "$jobs"
@@ -36,19 +41,18 @@ win=$root/build/bench-win
 results=$out/results.txt
 : >"$results"
 
-echo "== native: the program's own work per frame on the simulated desktop"
-native=$(built_program build/bench-native-release animator-bench)
-"$native" | tee "$out/native.txt"
-echo "== native: large animations on the headless toolkit (the model's own cost)"
-large=$(built_program build/bench-native-release animator-bench-large)
-"$large" | tee "$out/native-large.txt"
-grep '^RESULT' "$out/native-large.txt" >>"$results"
+if [ -z "$only" ]; then
+  echo "== native: the program's own work per frame on the simulated desktop"
+  native=$(built_program build/bench-native-release animator-bench)
+  "$native" | tee "$out/native.txt"
+  echo "== native: large animations on the headless toolkit (the model's own cost)"
+  large=$(built_program build/bench-native-release animator-bench-large)
+  "$large" | tee "$out/native-large.txt"
+  grep '^RESULT' "$out/native-large.txt" >>"$results"
+fi
 
 export WINEPREFIX=$root/build/wineprefix-bench
 
-# run NAME PROGRAM ARGS...: a program under Wine (its target name, found in
-# the build), with the CPU time of this prefix's wineserver over the same
-# run. A run that fails says so and the others go on.
 # wineserver_pid: the pid of this prefix's wineserver, if it runs.
 wineserver_pid() {
   local ws=
@@ -58,6 +62,9 @@ wineserver_pid() {
   echo "$ws"
 }
 
+# run NAME PROGRAM ARGS...: a program under Wine (its target name, found in
+# the build), with the CPU time of this prefix's wineserver over the same
+# run. A run that fails says so and the others go on.
 run() {
   local name=$1
   shift
@@ -86,6 +93,13 @@ bench_all() {
   # can be read beside each program's.
   "$WINESERVER" -p || true
   "$WINE64" wineboot -i >/dev/null 2>&1 || true
+  [ "$only" = own-process ] || bench_threads
+  bench_own_process
+  "$WINESERVER" -k || true
+}
+
+# The messenger simulator on a second thread of the bench process.
+bench_threads() {
   run latency animator-bench-latency "$frames" latency
   run idle animator-bench-idle "$seconds" idle
   run play10 animator-bench-play "$seconds" 10 play10
@@ -94,6 +108,11 @@ bench_all() {
   # what that tick costs.
   run play10_conceal100 animator-bench-play "$seconds" 10 play10_conceal100 100
   run floor animator-bench-floor
+  run large animator-bench-large
+  run soak animator-soak "$soak" soak
+}
+
+bench_own_process() {
   # The messenger in a process of its own, as a user has it. The benchmark
   # reads the wineserver's CPU time over its measured stretch itself.
   local messenger
@@ -104,10 +123,9 @@ bench_all() {
   run own_idle animator-bench-own-process idle "$seconds" own-idle "$messenger"
   run own_floor animator-bench-own-process floor "$seconds" own-floor "$messenger"
   run own_play animator-bench-own-process play "$seconds" own-play "$messenger"
+  run own_floor_hide animator-bench-own-process floor-hide "$seconds" own-floor-hide "$messenger"
   run own_floor_spin animator-bench-own-process floor-spin "$seconds" own-floor-spin "$messenger"
-  run large animator-bench-large
-  run soak animator-soak "$soak" soak
-  "$WINESERVER" -k || true
+  run own_play_conceal100 animator-bench-own-process play "$seconds" own-play-conceal100 "$messenger" 100
 }
 desktop_start
 trap desktop_stop EXIT
@@ -120,11 +138,16 @@ done
 
 # The program against the straight-line driver, both with the messenger in
 # its own process.
+# own_ratio: against the driver that leaves the windows on screen;
+# own_ratio_hide: against the one that hides them as the program does.
 awk '$1 == "RESULT" { v[$2] = $3 }
   END {
     split("frame_median_ms frame_p90_ms command_to_submit_median_ms messenger_work_median_ms answer_to_closed_median_ms", f, " ")
-    for (i = 1; i in f; ++i)
+    for (i = 1; i in f; ++i) {
       if (v["own_floor." f[i]] > 0) printf "RESULT own_ratio.%s %.3f\n", f[i], v["own_play." f[i]] / v["own_floor." f[i]]
+      if (v["own_floor_hide." f[i]] > 0)
+        printf "RESULT own_ratio_hide.%s %.3f\n", f[i], v["own_play." f[i]] / v["own_floor_hide." f[i]]
+    }
   }' "$results" | tee -a "$results"
 
 # The table: one row per figure.
@@ -212,6 +235,7 @@ plot_cdf "$out/frame-latency.png" "One applied frame: the program beside the str
 plot_cdf "$out/own-process-frames.png" \
   "One frame at speed 10, the messenger in its own process (format command to box closed, its log)" \
   "$out/own-play-frames.txt" "program" "$out/own-floor-frames.txt" "straight-line driver, 1 ms waits" \
+  "$out/own-floor-hide-frames.txt" "straight-line driver, 1 ms waits, hiding" \
   "$out/own-floor-spin-frames.txt" "straight-line driver, no waits"
 plot_hist "$out/own-play-visible.txt" \
   "Time on screen of each messenger window, playing at speed 10, the messenger in its own process" "ms" \

@@ -8,6 +8,8 @@
 //               window messages with nothing in between but 1 ms waits for
 //               the messenger
 //   floor-spin  the same, looking again at once instead of waiting
+//   floor-hide  the same with 1 ms waits, hiding each of the messenger's
+//               windows as it finds it shown, as the program does
 //   nothing     no program at all: what the messenger and Wine cost alone
 //
 // for SECONDS. With CONCEAL_TICK_MS (play and idle) the program's
@@ -170,26 +172,38 @@ int Program(const std::string &mode, int seconds, const std::string &out, bench:
 }
 
 // The window messages of a frame one after another; `wait` runs between
-// two looks for what the messenger has not done yet.
-bool StraightFrame(const MessengerWindows &windows, const std::string &frame, const std::function<void()> &wait) {
+// two looks for what the messenger has not done yet. With `hide`, each
+// window of the frame is hidden on every look that finds it shown, as the
+// program does while it plays: the fastest frame that also keeps the
+// messenger's windows off the screen.
+bool StraightFrame(const MessengerWindows& windows, const std::string& frame, const std::function<void()>& wait,
+                   bool hide) {
+  const auto conceal = [&](MessengerWindow window) {
+    if (hide) windows.Hide(window);
+  };
   const double deadline = PreciseMs() + automation::kMessengerAnswerTimeoutMs;
   const automation::Messenger messenger = windows.Locate();
   if (!automation::OpenFormatDialog(windows, messenger)) return false;
-  while (!windows.FormatDialog(messenger)) {
+  MessengerWindow dialog;
+  while (!(dialog = windows.FormatDialog(messenger))) {
     if (PreciseMs() > deadline) return false;
     wait();
   }
+  conceal(dialog);
   if (!automation::SetFormatText(windows, messenger, frame)) return false;
+  conceal(dialog);
   automation::SubmitFormatDialog(windows, messenger);
   MessengerWindow box;
   while (!(box = windows.FindDialog(messenger, automation::kInformationTitle))) {
     if (PreciseMs() > deadline) return false;
+    conceal(dialog);
     wait();
   }
   // A press posted before the box is on screen can be lost: pressed again
   // each millisecond until the box is gone.
   double pressedAt = -1;
   while (windows.FindDialog(messenger, automation::kInformationTitle)) {
+    conceal(box);
     if (PreciseMs() - pressedAt >= 1.0) {
       windows.PressFirstButton(box);
       pressedAt = PreciseMs();
@@ -205,13 +219,14 @@ int Floor(const std::string &mode, int seconds, const std::string &out, bench::M
   wsys::User32WindowSystem user32;
   const MessengerWindows windows(user32);
   const std::function<void()> wait = mode == "floor-spin" ? std::function<void()>([] {}) : [] { ::Sleep(1); };
+  const bool hide = mode == "floor-hide";
   const std::string forms[] = {"AB CD", "ab cd", "Ab Cd", "aB cD"};
   int failures = 0;
   Measured(name, out, messenger, [&](Meter &meter) {
     const double end = PreciseMs() + seconds * 1000.0;
     double next = PreciseMs();
     for (int i = 0; PreciseMs() < end; ++i) {
-      if (!StraightFrame(windows, forms[i % 4], wait)) ++failures;
+      if (!StraightFrame(windows, forms[i % 4], wait, hide)) ++failures;
       next += kFramePaceMs;
       const double now = PreciseMs();
       if (next > now) {
@@ -249,7 +264,7 @@ int main(int argc, char **argv) {
   }
   if (mode == "play" || mode == "idle")
     return Program(mode, seconds, out, messenger, argc == 6 ? std::atoi(argv[5]) : 0);
-  if (mode == "floor" || mode == "floor-spin") return Floor(mode, seconds, out, messenger);
+  if (mode == "floor" || mode == "floor-spin" || mode == "floor-hide") return Floor(mode, seconds, out, messenger);
   if (mode == "nothing")
     return Measured(NameOf(mode), out, messenger, [&](Meter &meter) {
       ::Sleep(static_cast<DWORD>(seconds) * 1000);
