@@ -4,7 +4,7 @@
 # under Wine on a private X desktop against the messenger simulator, and
 # prints one table of figures (Markdown) and plots of the distributions.
 #
-#   bash scripts/bench.sh            all of it (the soak runs 10,000 frames, ~15 min)
+#   bash scripts/bench.sh            all of it (~30 min; the soak runs 10,000 frames, ~15 min)
 #   BENCH_SOAK_FRAMES=1000 bash scripts/bench.sh
 #   BENCH_SECONDS=20 bash scripts/bench.sh   shorter playing and idle runs
 #   BENCH_ONLY=own-process bash scripts/bench.sh   only the runs with the
