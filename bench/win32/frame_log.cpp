@@ -24,8 +24,10 @@ MessengerLog ReadMessengerLog(const std::string &path) {
     std::string event;
     if (!(fields >> at >> event)) continue;
     if (event == "format-command") {
-      // A command while a frame is under way opens nothing; the frame goes on.
-      if (step == 0) {
+      // A command while the dialog is open opens nothing; the frame goes on.
+      // One after the answer starts the next frame even if the box of the
+      // last was never seen to close.
+      if (step == 0 || step == 3) {
         frame = FrameSteps{.command = at};
         step = 1;
       }
