@@ -4,9 +4,11 @@
 # under Wine on a private X desktop against the messenger simulator, and
 # prints one table of figures (Markdown) and plots of the distributions.
 #
-#   bash scripts/bench.sh            all of it (the soak runs 10,000 frames, ~15 min)
+#   bash scripts/bench.sh            all of it (~30 min; the soak runs 10,000 frames, ~15 min)
 #   BENCH_SOAK_FRAMES=1000 bash scripts/bench.sh
 #   BENCH_SECONDS=20 bash scripts/bench.sh   shorter playing and idle runs
+#   BENCH_ONLY=own-process bash scripts/bench.sh   only the runs with the
+#                                    messenger in a process of its own
 #
 # Output: build/bench-out/ (raw samples, logs, results.txt, table.md, *.png).
 set -euo pipefail
@@ -21,13 +23,16 @@ jobs=$(nproc)
 frames=${BENCH_FRAMES:-500}
 seconds=${BENCH_SECONDS:-60}
 soak=${BENCH_SOAK_FRAMES:-10000}
+only=${BENCH_ONLY:-}
 out=$root/build/bench-out
 mkdir -p "$out"
 rm -f "$out"/*.txt "$out"/*.log "$out"/*.png "$out"/table.md
 
-echo "==> building the native benchmark (preset bench-native)"
-cmake --preset bench-native >/dev/null
-cmake --build --preset bench-native -j "$jobs"
+if [ -z "$only" ]; then
+  echo "==> building the native benchmark (preset bench-native)"
+  cmake --preset bench-native >/dev/null
+  cmake --build --preset bench-native -j "$jobs"
+fi
 echo "==> building the Windows program and the bench host (preset bench-windows)"
 cmake --preset bench-windows >/dev/null
 cmake --build --preset bench-windows -j "$jobs"
@@ -36,15 +41,26 @@ win=$root/build/bench-win
 results=$out/results.txt
 : >"$results"
 
-echo "== native: the program's own work per frame on the simulated desktop"
-native=$(built_program build/bench-native-release animator-bench)
-"$native" | tee "$out/native.txt"
-echo "== native: large animations on the headless toolkit (the model's own cost)"
-large=$(built_program build/bench-native-release animator-bench-large)
-"$large" | tee "$out/native-large.txt"
-grep '^RESULT' "$out/native-large.txt" >>"$results"
+if [ -z "$only" ]; then
+  echo "== native: the program's own work per frame on the simulated desktop"
+  native=$(built_program build/bench-native-release animator-bench)
+  "$native" | tee "$out/native.txt"
+  echo "== native: large animations on the headless toolkit (the model's own cost)"
+  large=$(built_program build/bench-native-release animator-bench-large)
+  "$large" | tee "$out/native-large.txt"
+  grep '^RESULT' "$out/native-large.txt" >>"$results"
+fi
 
 export WINEPREFIX=$root/build/wineprefix-bench
+
+# wineserver_pid: the pid of this prefix's wineserver, if it runs.
+wineserver_pid() {
+  local ws=
+  for pid in $(pgrep -x wineserver64 || true); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then ws=$pid; fi
+  done
+  echo "$ws"
+}
 
 # run NAME PROGRAM ARGS...: a program under Wine (its target name, found in
 # the build), with the CPU time of this prefix's wineserver over the same
@@ -54,10 +70,7 @@ run() {
   shift
   echo "== $name: $*"
   local ws before after start end program status=0
-  ws=
-  for pid in $(pgrep -x wineserver64 || true); do
-    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then ws=$pid; fi
-  done
+  ws=$(wineserver_pid)
   ws_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
   before=$( [ -n "$ws" ] && ws_ticks "$ws" || echo 0)
   start=$(date +%s.%N)
@@ -80,6 +93,13 @@ bench_all() {
   # can be read beside each program's.
   "$WINESERVER" -p || true
   "$WINE64" wineboot -i >/dev/null 2>&1 || true
+  [ "$only" = own-process ] || bench_threads
+  bench_own_process
+  "$WINESERVER" -k || true
+}
+
+# The messenger simulator on a second thread of the bench process.
+bench_threads() {
   run latency animator-bench-latency "$frames" latency
   run idle animator-bench-idle "$seconds" idle
   run play10 animator-bench-play "$seconds" 10 play10
@@ -90,7 +110,22 @@ bench_all() {
   run floor animator-bench-floor
   run large animator-bench-large
   run soak animator-soak "$soak" soak
-  "$WINESERVER" -k || true
+}
+
+bench_own_process() {
+  # The messenger in a process of its own, as a user has it. The benchmark
+  # reads the wineserver's CPU time over its measured stretch itself.
+  local messenger
+  messenger=$(built_program "$win" messenger-sim)
+  BENCH_WINESERVER_PID=$(wineserver_pid)
+  export BENCH_WINESERVER_PID
+  run own_nothing animator-bench-own-process nothing "$seconds" own-nothing "$messenger"
+  run own_idle animator-bench-own-process idle "$seconds" own-idle "$messenger"
+  run own_floor animator-bench-own-process floor "$seconds" own-floor "$messenger"
+  run own_play animator-bench-own-process play "$seconds" own-play "$messenger"
+  run own_floor_hide animator-bench-own-process floor-hide "$seconds" own-floor-hide "$messenger"
+  run own_floor_spin animator-bench-own-process floor-spin "$seconds" own-floor-spin "$messenger"
+  run own_play_conceal100 animator-bench-own-process play "$seconds" own-play-conceal100 "$messenger" 100
 }
 desktop_start
 trap desktop_stop EXIT
@@ -100,6 +135,20 @@ desktop_stop
 for target in animator animator-host messenger-sim; do
   echo "RESULT size.${target}_kb $(($(stat -c %s "$(built_program "$win" "$target")") / 1024))" | tee -a "$results"
 done
+
+# The program against the straight-line driver, both with the messenger in
+# its own process.
+# own_ratio: against the driver that leaves the windows on screen;
+# own_ratio_hide: against the one that hides them as the program does.
+awk '$1 == "RESULT" { v[$2] = $3 }
+  END {
+    split("frame_median_ms frame_p90_ms command_to_submit_median_ms messenger_work_median_ms answer_to_closed_median_ms", f, " ")
+    for (i = 1; i in f; ++i) {
+      if (v["own_floor." f[i]] > 0) printf "RESULT own_ratio.%s %.3f\n", f[i], v["own_play." f[i]] / v["own_floor." f[i]]
+      if (v["own_floor_hide." f[i]] > 0)
+        printf "RESULT own_ratio_hide.%s %.3f\n", f[i], v["own_play." f[i]] / v["own_floor_hide." f[i]]
+    }
+  }' "$results" | tee -a "$results"
 
 # The table: one row per figure.
 {
@@ -183,6 +232,14 @@ EOF
 }
 plot_cdf "$out/frame-latency.png" "One applied frame: the program beside the straight-line driver (500 frames each)" \
   "$out/latency-program.txt" "program (FormatTransaction)" "$out/latency-straight.txt" "straight-line driver"
+plot_cdf "$out/own-process-frames.png" \
+  "One frame at speed 10, the messenger in its own process (format command to box closed, its log)" \
+  "$out/own-play-frames.txt" "program" "$out/own-floor-frames.txt" "straight-line driver, 1 ms waits" \
+  "$out/own-floor-hide-frames.txt" "straight-line driver, 1 ms waits, hiding" \
+  "$out/own-floor-spin-frames.txt" "straight-line driver, no waits"
+plot_hist "$out/own-play-visible.txt" \
+  "Time on screen of each messenger window, playing at speed 10, the messenger in its own process" "ms" \
+  "$out/own-process-visible.png"
 plot_drift "$out/drift.png" "Playback ticks against their pace over 60 s" 100 "$out/play10-intervals.txt" "speed 10 (100 ms)"
 plot_series "$out/play10-intervals.txt" "Playback tick intervals at speed 10 (100 ms)" "ms" "$out/intervals-speed10.png"
 plot_series "$out/play1-intervals.txt" "Playback tick intervals at speed 1 (1000 ms)" "ms" "$out/intervals-speed1.png"

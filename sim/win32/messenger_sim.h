@@ -9,10 +9,12 @@
 //
 //   <ms> <event> [<fields>]
 //
-//   <ms> is whole milliseconds since the simulator started. Events:
+//   <ms> is whole milliseconds since the simulator started (with
+//   --fine-log-times: milliseconds with three decimals). Events:
 //
 //   started                          the simulator runs; not signed on yet
 //   signed-on <text>                 the buddy list is there; <text> is the display form
+//   format-command                   the buddy list took the format command
 //   submitted <text>                 the submit button was pressed with <text> in the field
 //   accepted <text>                  an answered frame: the display form is now <text>
 //   refused <text>                   an answered frame: an Error box is shown
@@ -71,6 +73,13 @@ struct MessengerSimOptions {
   bool inBackground = false;
   // Where the log goes; empty: no log.
   std::string logFile;
+  // The log's times in milliseconds with three decimals, for timing a
+  // frame's steps.
+  bool fineLogTimes = false;
+  // The format command is also taken with the identifier 0xFFFF: what a
+  // program sends that cannot walk this process's menu (under Wine no
+  // program can from another process). The real messenger does not.
+  bool acceptUnwalkedMenuCommand = false;
   // --help was asked for: print MessengerSimUsage() and do nothing else.
   bool help = false;
 };

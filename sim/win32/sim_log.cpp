@@ -6,15 +6,23 @@ SimLog::~SimLog() {
   if (file_) std::fclose(file_);
 }
 
-bool SimLog::Open(const std::string& path) {
+bool SimLog::Open(const std::string& path, bool fineTimes) {
   if (file_) std::fclose(file_);
+  fineTimes_ = fineTimes;
   file_ = std::fopen(path.c_str(), "wb");
   return file_ != nullptr;
 }
 
 void SimLog::Write(std::string_view event, std::optional<std::string_view> text) {
   if (!file_) return;
-  std::string line = std::to_string(clock_.NowMs());
+  std::string line;
+  if (fineTimes_) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%.3f", clock_.NowFineMs());
+    line = stamp;
+  } else {
+    line = std::to_string(clock_.NowMs());
+  }
   line += ' ';
   line += event;
   if (text) {

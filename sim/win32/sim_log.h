@@ -17,6 +17,9 @@ class SimClock {
   std::int64_t NowMs() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
   }
+  double NowFineMs() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+  }
 
  private:
   std::chrono::steady_clock::time_point start_;
@@ -30,8 +33,8 @@ class SimLog {
   SimLog& operator=(const SimLog&) = delete;
 
   // Starts a new file; false when it cannot be written. Without a file
-  // every line is dropped.
-  bool Open(const std::string& path);
+  // every line is dropped. `fineTimes`: times with three decimals.
+  bool Open(const std::string& path, bool fineTimes = false);
 
   // "<ms> <event>[ <text>]", flushed at once: readers watch the file while
   // the simulator runs.
@@ -43,6 +46,7 @@ class SimLog {
  private:
   const SimClock& clock_;
   std::FILE* file_ = nullptr;
+  bool fineTimes_ = false;
 };
 
 }  // namespace messenger_sim

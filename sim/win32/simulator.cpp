@@ -34,7 +34,7 @@ Simulator::Simulator(const MessengerSimOptions& options, HANDLE stopEvent)
 Simulator::~Simulator() { Shutdown(); }
 
 int Simulator::Run() {
-  if (!options_.logFile.empty() && !log_.Open(options_.logFile)) {
+  if (!options_.logFile.empty() && !log_.Open(options_.logFile, options_.fineLogTimes)) {
     std::fprintf(stderr, "messenger-sim: cannot write the log file \"%s\"\n", options_.logFile.c_str());
     return 1;
   }
@@ -108,6 +108,7 @@ void Simulator::SignOn() {
   buddyList_ = std::make_unique<BuddyListWindow>(BuddyListWindow::Handlers{
       .onFormatCommand = [this] { OnFormatCommand(); },
       .onClosed = [this] { ended_ = ended_ || !buddyListDropped_; },
+      .acceptUnwalkedMenuCommand = options_.acceptUnwalkedMenuCommand,
   });
   if (!buddyList_->Create(displayForm_, !options_.inBackground)) {
     std::fprintf(stderr, "messenger-sim: cannot create the buddy list (error %lu)\n", GetLastError());
@@ -124,6 +125,7 @@ void Simulator::SignOn() {
 // The send that brings this returns at once: the dialog is made hidden and
 // shows when the thread is next idle.
 void Simulator::OnFormatCommand() {
+  log_.Write("format-command");
   if (formatDialog_ && formatDialog_->IsOpen()) return;
   auto dialog = std::make_unique<FormatDialog>(clock_, log_, FormatDialog::Handlers{
                                                                  .onSubmit = [this](const std::string& text) {

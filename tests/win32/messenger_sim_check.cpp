@@ -381,10 +381,47 @@ void SeparateProgram(const std::string& exe) {
         "its log: signed on, then stopped");
 }
 
+// The messenger in its own process, as a user has it, driven through the
+// menu walk: under Wine the walk fails and sends 0xFFFF, which the option
+// takes; on Windows the walk gives the real command.
+void SeparateProgramUnwalkedMenu(const std::string& exe) {
+  std::puts("-- messenger-sim.exe in its own process, opened through the menu walk");
+  std::string commandLine = "\"" + WindowsPath(exe) + "\" --screen-name \"Uv Wx\" --accept-unwalked-menu-command";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!Check(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process) != 0,
+             "started " + commandLine))
+    return;
+  wsys::Hwnd buddyList = 0;
+  Check(WaitFor([&] {
+          return (buddyList = user32.FindWindowA(kBuddyListClass, "Uv Wx's Buddy List Window")) != 0;
+        }),
+        "its buddy list appears");
+  const wsys::Hmenu menu = user32.GetSubMenu(user32.GetMenu(buddyList), 0);
+  const int command = user32.GetMenuItemID(user32.GetSubMenu(menu, 4), 2);
+  user32.SendMessageA(buddyList, wsys::kWmCommand, static_cast<std::uintptr_t>(command), 0);
+  wsys::Hwnd dialog = 0;
+  Check(WaitFor([&] {
+          dialog = 0;
+          while ((dialog = user32.FindWindowExA(0, dialog, kDialogClass, kFormatTitle)) != 0)
+            if (user32.GetWindowProcessId(dialog) == process.dwProcessId) return true;
+          return false;
+        }),
+        "the command from the walk (" + std::to_string(command) + ") opens its format dialog");
+  user32.PostMessageA(buddyList, 0x0010 /* WM_CLOSE */, 0, 0);
+  Check(WaitForSingleObject(process.hProcess, kWaitMs) == WAIT_OBJECT_0, "closing the buddy list ends it");
+  if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
 void BadOptions() {
   std::puts("-- option errors");
   for (const char* arguments : {"--answer-delay soon", "--bogus", "--refuse-every", "--sign-on-after 1.2345",
-                                "--hang-after -1", "--status-box=yes", "--hang-at-answer=1"}) {
+                                "--hang-after -1", "--status-box=yes", "--hang-at-answer=1", "--fine-log-times=1",
+                                "--accept-unwalked-menu-command=yes"}) {
     MessengerSimOptions options;
     std::string error;
     const bool parsed = messenger_sim::ParseMessengerSimOptions(arguments, options, error);
@@ -393,6 +430,61 @@ void BadOptions() {
   const MessengerSimOptions options = Parsed("--sign-on-after=1.5 --hang-after 0 --screen-name=\"A \\\"B\\\"\"");
   Check(options.signOnAfterMs == 1500 && options.hangAfter == 0 && options.screenName == "A \"B\"",
         "values in both spellings, quotes kept");
+  Check(!options.fineLogTimes && !options.acceptUnwalkedMenuCommand, "whole-millisecond log, real menu command");
+  const MessengerSimOptions flags = Parsed("--accept-unwalked-menu-command --fine-log-times");
+  Check(flags.fineLogTimes && flags.acceptUnwalkedMenuCommand, "both flags read");
+}
+
+bool HasThreeDecimals(const std::string& line) {
+  const std::string stamp = line.substr(0, line.find(' '));
+  const std::size_t dot = stamp.find('.');
+  return dot != std::string::npos && dot > 0 && stamp.size() - dot == 4 &&
+         stamp.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+// What a program sends when it cannot walk the menu: GetMenuItemID's -1.
+void UnwalkedMenuCommand() {
+  std::puts("-- command 0xFFFF: ignored by default, the format command with the option");
+  struct Case {
+    const char* arguments;
+    bool opens;
+  };
+  for (const Case& c : {Case{"", false}, Case{"--accept-unwalked-menu-command --fine-log-times", true}}) {
+    const std::string logPath = "messenger_sim_check_unwalked.log";
+    MessengerSimOptions options = Parsed(c.arguments);
+    options.logFile = logPath;
+    MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(options);
+    const std::string what = std::string(" [") + c.arguments + "]";
+    if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list appears" + what)) return;
+    user32.SendMessageA(BuddyList(), wsys::kWmCommand, 0xFFFF, 0);
+    const bool opened = WaitFor([] { return FindBox(kFormatTitle) != 0; }, c.opens ? kWaitMs : 300);
+    Check(opened == c.opens, std::string(c.opens ? "format dialog opens" : "nothing opens") + what);
+    if (opened) {
+      const wsys::Hwnd dialog = FindBox(kFormatTitle);
+      user32.SendMessageA(Child(dialog, "Edit"), wsys::kWmSetText, 0, reinterpret_cast<std::intptr_t>("aB cD"));
+      Press(Child(dialog, "Button"));
+      Check(WaitFor([] { return FindBox("Information") != 0; }), "the frame is answered" + what);
+      Check(PressUntilGone("Information"), "Information box closed" + what);
+    }
+    Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0" + what);
+
+    const std::vector<LogLine> log = ReadLog(logPath);
+    const std::vector<std::string> events = Events(log, {"format-command", "submitted", "accepted"});
+    const std::vector<std::string> expected =
+        c.opens ? std::vector<std::string>{"format-command ", "submitted aB cD", "accepted aB cD"}
+                : std::vector<std::string>{};
+    Check(events == expected, "log: the command taken or not" + what + Joined(events));
+    std::ifstream file(logPath, std::ios::binary);
+    std::string line;
+    bool allFine = true, anyFine = false;
+    while (std::getline(file, line)) {
+      allFine = allFine && HasThreeDecimals(line);
+      anyFine = anyFine || HasThreeDecimals(line);
+    }
+    Check(c.opens ? allFine : !anyFine,
+          std::string(c.opens ? "every time with three decimals" : "whole milliseconds") + what);
+    Check(LogIsOrdered(log), "log: started first, stopped last, times never go back" + what);
+  }
 }
 
 }  // namespace
@@ -416,6 +508,10 @@ int main(int argc, char* argv[]) {
   HangsAfterOneFrame();
   HangsAsItsAnswerOpens();
   InBackground();
-  if (argc > 1) SeparateProgram(argv[1]);
+  UnwalkedMenuCommand();
+  if (argc > 1) {
+    SeparateProgram(argv[1]);
+    SeparateProgramUnwalkedMenu(argv[1]);
+  }
   return check::Summary();
 }
