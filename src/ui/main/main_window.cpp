@@ -138,12 +138,15 @@ void MainWindow::StopPlayback() {
 // switches it on again. The tick does not pump: a playback tick run inside
 // it would hold a whole transaction inside the concealment tick, which
 // cannot tick again meanwhile, and the messenger's dialog would stay on the
-// screen until the answer.
+// screen until the answer. While a transaction runs, its own passes hide
+// each window of the messenger's it looks for, so the tick does not look
+// again (six look-ups a tick, each a round trip to the window system).
 void MainWindow::ConcealMessengerDialogs() {
   if (!Playing()) {
     form_.concealTimer.SetEnabled(false);
     return;
   }
+  if (transaction_.Running()) return;
   automation::HideMessengerDialogs(messenger_);
 }
 
