@@ -111,7 +111,11 @@ struct Win32Backend::State {
       keyboardOwner = foreground;
       return;
     }
-    if (::IsWindow(keyboardOwner) && ::IsWindowVisible(keyboardOwner)) ::SetForegroundWindow(keyboardOwner);
+    if (!::IsWindow(keyboardOwner) || !::IsWindowVisible(keyboardOwner)) return;
+    // A box opened over it meanwhile takes the keyboard in its stead.
+    HWND target = keyboardOwner;
+    if (!::IsWindowEnabled(target)) target = ::GetWindow(target, GW_ENABLEDPOPUP);
+    if (target) ::SetForegroundWindow(target);
   }
 
   // Closed windows are freed once none of their procedures is running.
