@@ -72,6 +72,11 @@ wait_for_window() {
 # The title of the window that has the keyboard now.
 active_window_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
 
+# on_screen X_WINDOW: the window is mapped and viewable.
+on_screen() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# wait_off_screen X_WINDOW SECONDS
+wait_off_screen() { wait_until "$2" bash -c "! xwininfo -id $1 2>/dev/null | grep -q IsViewable"; }
+
 window_gone() {
   ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }
@@ -155,6 +160,11 @@ click_main() {
 }
 click_format() { click_in_body "$FORMAT_WINDOW" "$1" "$2"; }
 click_editor() { click_in_body "$EDITOR_WINDOW" "$1" "$2"; }
+# The editor's text box, its text selected to be typed over.
+select_editor_text() {
+  click_editor 166 100
+  key ctrl+a
+}
 
 # The main window's label buttons and lists (centres of their places).
 click_start_stop() { click_main 219 158; }

@@ -127,7 +127,7 @@ case_dialogs_hidden_while_playing_and_one_off_format() {
   click_format 30 56   # "Upper-case": the box is locked
   sleep 0.3
   key alt+F4
-  wait_until 5 bash -c "! xwininfo -id $FORMAT_WINDOW 2>/dev/null | grep -q IsViewable" ||
+  wait_off_screen "$FORMAT_WINDOW" 5 ||
     fail "Alt+F4 did not close the format window"
   click_format_button
   sleep 0.5
@@ -145,8 +145,7 @@ case_editor_save_and_play() {
   start_host --screen-name "Ab Cd"
   click_custom_animation
   sleep 0.5
-  click_editor 166 100  # the text
-  key ctrl+a
+  select_editor_text
   type_text "ab cd"
   key Return
   type_text "AB CD"
@@ -214,7 +213,7 @@ case_hung_messenger() {
   click_start_stop
   # The user works in the editor meanwhile: the box comes in front of it.
   click_custom_animation
-  click_editor 166 100
+  click_editor 166 100  # the text
   wait_log ' hung' 1 15
   wait_for_window "AIM did not answer" 20 || fail "no box when the messenger stopped answering"
   sleep 0.5
@@ -241,8 +240,7 @@ case_keys_in_boxes_while_playing() {
   wait_log ' accepted ' 3 15
   click_custom_animation
   sleep 0.5
-  click_editor 166 100  # the text
-  key ctrl+a
+  select_editor_text
   type_text "ab cd"
 
   click_editor 214 254  # "Save"
@@ -323,27 +321,26 @@ case_dialog_keys() {
   key Return
   wait_log ' accepted ' 1 10
   [ "$(accepted_frames | tail -1)" = "aB  cD" ] || fail "Enter applied '$(accepted_frames | tail -1)'"
-  wait_until 5 bash -c "! xwininfo -id $FORMAT_WINDOW 2>/dev/null | grep -q IsViewable" ||
+  wait_off_screen "$FORMAT_WINDOW" 5 ||
     fail "Enter did not close the format window"
 
   click_format_button
   sleep 0.5
   key Escape
-  wait_until 5 bash -c "! xwininfo -id $FORMAT_WINDOW 2>/dev/null | grep -q IsViewable" ||
+  wait_off_screen "$FORMAT_WINDOW" 5 ||
     fail "Esc did not close the format window"
   sleep 0.5
   [ "$(log_count ' submitted ')" -eq 1 ] || fail "Esc applied something"
 
   click_custom_animation
   sleep 0.5
-  click_editor 166 100  # the text
-  key ctrl+a
+  select_editor_text
   type_text "ab cd"
   key Return
   type_text "ABCD"
   key Escape
   sleep 0.5
-  xwininfo -id "$EDITOR_WINDOW" | grep -q IsViewable || fail "Esc closed the editor"
+  on_screen "$EDITOR_WINDOW" || fail "Esc closed the editor"
   click_editor 296 254  # OK: the two lines become the frames
   sleep 0.5
   click_start_stop

@@ -17,10 +17,16 @@
 #include "toolkit/timer.h"
 #include "toolkit/win32/win32_backend.h"
 #include "check.h"
+#include "window_probes.h"
 
 namespace {
 
 using check::Check;
+using check::ClassOf;
+using check::CountPixels;
+using check::FindBox;
+using check::Hwnd;
+using check::TextOf;
 using toolkit::Application;
 using toolkit::win32::Win32Backend;
 
@@ -53,20 +59,6 @@ class KeysForm : public toolkit::Form {
   toolkit::Label lowButton{"lowButton", "Low", kWhite};
 };
 
-HWND Hwnd(std::uintptr_t handle) { return reinterpret_cast<HWND>(handle); }
-
-std::string TextOf(HWND window) {
-  char buffer[256] = {};
-  GetWindowTextA(window, buffer, sizeof buffer);
-  return buffer;
-}
-
-std::string ClassOf(HWND window) {
-  char buffer[64] = {};
-  GetClassNameA(window, buffer, sizeof buffer);
-  return buffer;
-}
-
 // A key pressed and released on the window that has the focus, as the
 // keyboard delivers it: through the thread's queue, to the program's pump.
 void PostKey(HWND focus, WPARAM key) {
@@ -78,15 +70,10 @@ void PostKey(HWND focus, WPARAM key) {
 
 void Pump(Application& app, int ms) { app.RunFor(ms); }
 
+// Painted afresh: the focus cue is drawn as the button's window paints.
 int WhitePixels(HWND form, RECT area) {
-  RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  HDC dc = GetDCEx(form, nullptr, DCX_CACHE);
-  int count = 0;
-  for (LONG y = area.top; y < area.bottom; ++y)
-    for (LONG x = area.left; x < area.right; ++x)
-      if (GetPixel(dc, x, y) == RGB(255, 255, 255)) ++count;
-  ReleaseDC(form, dc);
-  return count;
+  RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  return CountPixels(form, area, RGB(255, 255, 255));
 }
 
 struct Presses {
@@ -222,11 +209,6 @@ void KeysWithoutDialogButtons(Application& app, Win32Backend& backend) {
   Pump(app, 100);
   Check(presses == 0 && form.Visible(), "without default and cancel buttons Enter and Esc press nothing");
   form.Unload();
-}
-
-HWND FindBox(const char* title) {
-  HWND box = FindWindowA("#32770", title);
-  return box && IsWindowVisible(box) ? box : nullptr;
 }
 
 // A box opened while a second window is active opens over that window and

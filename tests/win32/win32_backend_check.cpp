@@ -25,10 +25,15 @@
 #include "toolkit/timer.h"
 #include "toolkit/win32/win32_backend.h"
 #include "check.h"
+#include "window_probes.h"
 
 namespace {
 
 using check::Check;
+using check::CountPixels;
+using check::FindBox;
+using check::Hwnd;
+using check::TextOf;
 
 using toolkit::Application;
 using toolkit::win32::Win32Backend;
@@ -72,14 +77,6 @@ class CheckForm : public toolkit::Form {
   toolkit::Label quiet{"quiet", "Quiet", kWhite, "Never pressed."};
 };
 
-HWND Hwnd(std::uintptr_t handle) { return reinterpret_cast<HWND>(handle); }
-
-std::string TextOf(HWND window) {
-  char buffer[256] = {};
-  GetWindowTextA(window, buffer, sizeof buffer);
-  return buffer;
-}
-
 std::string ListEntry(HWND list, int index) {
   char buffer[256] = {};
   SendMessageA(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
@@ -102,29 +99,11 @@ void PostPress(HWND form, int x, int y) {
   PostMessageA(form, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
 }
 
-// Pixels of `color` inside a rectangle of the form, as painted, child
-// windows included (the DC does not clip them out).
-int CountPixels(HWND form, RECT area, COLORREF color) {
-  RedrawWindow(form, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  HDC dc = GetDCEx(form, nullptr, DCX_CACHE);
-  int count = 0;
-  for (LONG y = area.top; y < area.bottom; ++y)
-    for (LONG x = area.left; x < area.right; ++x)
-      if (GetPixel(dc, x, y) == color) ++count;
-  ReleaseDC(form, dc);
-  return count;
-}
-
 BOOL CALLBACK FindTooltip(HWND window, LPARAM found) {
   char className[64] = {};
   GetClassNameA(window, className, sizeof className);
   if (lstrcmpiA(className, TOOLTIPS_CLASSA) == 0) *reinterpret_cast<HWND*>(found) = window;
   return TRUE;
-}
-
-HWND FindBox(const char* title) {
-  HWND box = FindWindowA("#32770", title);
-  return box && IsWindowVisible(box) ? box : nullptr;
 }
 
 void Pump(Application& app, int ms) { app.RunFor(ms); }

@@ -89,14 +89,14 @@ void FormWindow::CreatePeers() {
   }
   // The label buttons' windows come after every other control, so Tab
   // reaches them last, in reading order: by row, then from the left.
-  std::vector<LabelPeer*> buttons;
+  std::vector<LabelPeer*> labels;
   for (auto& peer : peers_)
-    if (auto* label = dynamic_cast<LabelPeer*>(peer.get()); label && label->IsButton()) buttons.push_back(label);
-  std::stable_sort(buttons.begin(), buttons.end(), [](const LabelPeer* a, const LabelPeer* b) {
+    if (auto* label = dynamic_cast<LabelPeer*>(peer.get())) labels.push_back(label);
+  std::stable_sort(labels.begin(), labels.end(), [](const LabelPeer* a, const LabelPeer* b) {
     const Rect x = a->Model().Bounds(), y = b->Model().Bounds();
     return x.top != y.top ? x.top < y.top : x.left < y.left;
   });
-  for (LabelPeer* button : buttons) button->CreateButtonWindow(nextId++);
+  for (LabelPeer* label : labels) label->CreateButtonWindow(nextId++);
   for (auto& peer : peers_) peer->MirrorAll();
   laidOut_ = true;
   LayoutChanged();

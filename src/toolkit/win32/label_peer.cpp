@@ -43,11 +43,10 @@ void LabelPeer::CreateButtonWindow(int id) {
   if (!button_ && label_.IsButton()) button_ = CreateLabelButtonWindow(window_.Handle(), id);
 }
 
-// Over the caption's box, named by the caption, shown and enabled as the
-// label is: what a screen reader reads and what Tab skips follow the label.
+// Over the caption's box, shown as the label is: what Tab skips follows the
+// label.
 void LabelPeer::PlaceButtonWindow() {
   if (!button_) return;
-  ::SetWindowTextA(button_, label_.Caption().c_str());
   ::SetWindowPos(button_, nullptr, shown_.left, shown_.top, shown_.right - shown_.left, shown_.bottom - shown_.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | (label_.Visible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
@@ -61,6 +60,8 @@ void LabelPeer::OnPropertyChanged(Control&, Property property) {
     case Property::ToolTip:
       window_.Repaint(shown_);
       shown_ = Fitted();
+      // Named by its caption, for screen readers.
+      if (button_ && property == Property::Caption) ::SetWindowTextA(button_, label_.Caption().c_str());
       PlaceButtonWindow();
       window_.Repaint(shown_);
       if (LabelTooltips* tips = window_.Tooltips())

@@ -14,10 +14,10 @@ class LabelPeer final : public Peer {
  public:
   LabelPeer(FormWindow& window, Label& label, UINT_PTR toolId) : Peer(window), label_(label), toolId_(toolId) {}
 
-  // Gives a label button its window; the form window does it once its
-  // other controls exist, so the buttons come last when tabbing.
+  // Gives a label button its window (a plain label makes none); the form
+  // window does it once its other controls exist, so the buttons come last
+  // when tabbing.
   void CreateButtonWindow(int id);
-  bool IsButton() const { return label_.IsButton(); }
 
   Control& Model() const override { return label_; }
   void OnPropertyChanged(Control& control, Property property) override;

@@ -45,6 +45,10 @@ bool IsBox(HWND window) {
   return lstrcmpA(className, "#32770") == 0;
 }
 
+bool IsOfThisThread(HWND window) {
+  return window && ::GetWindowThreadProcessId(window, nullptr) == ::GetCurrentThreadId();
+}
+
 BOOL CALLBACK EndBox(HWND window, LPARAM) {
   if (IsBox(window)) ::EndDialog(window, IDCANCEL);
   return TRUE;
@@ -101,16 +105,10 @@ struct Win32Backend::State {
   // The messenger's windows show as a transaction opens them and may take
   // the foreground, with the keys the user types meanwhile (Windows keeps a
   // program in the background from doing so; Wine does not always). The
-  // window of this thread's that had it gets it back. The user moving
-  // between the program's own windows meanwhile is followed.
+  // window of this thread's that had it gets it back, unless the user has
+  // moved to another of the program's windows meanwhile.
   void GiveKeyboardBack() {
-    if (!keyboardOwner) return;
-    HWND foreground = ::GetForegroundWindow();
-    if (foreground == keyboardOwner) return;
-    if (foreground && ::GetWindowThreadProcessId(foreground, nullptr) == ::GetCurrentThreadId()) {
-      keyboardOwner = foreground;
-      return;
-    }
+    if (!keyboardOwner || IsOfThisThread(::GetForegroundWindow())) return;
     if (!::IsWindow(keyboardOwner) || !::IsWindowVisible(keyboardOwner)) return;
     // A box opened over it meanwhile takes the keyboard in its stead.
     HWND target = keyboardOwner;
@@ -135,7 +133,7 @@ struct Win32Backend::State {
     }
     // A box of this thread's, when a pump runs inside the box's own loop (a
     // timer's transaction): its keys go to it as its loop would send them.
-    if (root && IsBox(root) && ::GetWindowThreadProcessId(root, nullptr) == ::GetCurrentThreadId())
+    if (IsOfThisThread(root) && IsBox(root))
       return ::IsDialogMessageA(root, &message) != 0;
     return false;
   }
@@ -359,8 +357,7 @@ void Win32Backend::SetKeepKeyboard(bool wanted) {
     return;
   }
   HWND foreground = ::GetForegroundWindow();
-  const bool ours = foreground && ::GetWindowThreadProcessId(foreground, nullptr) == ::GetCurrentThreadId();
-  state.keyboardOwner = ours ? foreground : nullptr;
+  state.keyboardOwner = IsOfThisThread(foreground) ? foreground : nullptr;
 }
 
 std::uintptr_t Win32Backend::NativeHandleOf(const Form& form) const {
