@@ -228,8 +228,8 @@ case_hung_messenger() {
 }
 
 # Saving from the editor while an animation plays at speed 10: the name box
-# opens in front, takes the typing, and answers Enter, Tab and Esc, while
-# the frames go on underneath. The messenger is in the background, as on
+# opens in front, takes the typing and the Enter while the frames go on
+# underneath; then Tab and Esc in it. The messenger is in the background, as on
 # Windows, where its dialogs cannot take the keyboard from the program the
 # user types in (under Wine they can, for the moment they are on screen).
 case_keys_in_boxes_while_playing() {
@@ -252,6 +252,18 @@ case_keys_in_boxes_while_playing() {
   key Return
   wait_until 5 test -f "$WORK/fast.faf" || fail "fast.faf was not written: the typing or the Enter went elsewhere"
 
+  local during
+  during=$(log_count ' accepted ')
+  sleep 1
+  [ "$(log_count ' accepted ')" -gt "$during" ] || fail "the animation stopped while saving"
+
+  # Tab and Esc in the name box, the animation stopped: under Wine the
+  # window manager may hand the keyboard to the messenger's buddy list as
+  # the dialog of a frame goes, which Windows does not allow a program in
+  # the background; the keys inside a box while frames run are checked
+  # by keyboard_check.
+  click_start_stop
+  sleep 0.5
   # Tab from the name to OK, Space presses it.
   click_editor 214 254
   wait_for_window "save" 10 || fail "no input box the second time"
@@ -269,12 +281,6 @@ case_keys_in_boxes_while_playing() {
   key Escape
   wait_until 5 window_gone "save" || fail "Esc did not close the name box"
   [ ! -e "$WORK/never.faf" ] || fail "Esc saved never.faf"
-
-  local during
-  during=$(log_count ' accepted ')
-  sleep 1
-  [ "$(log_count ' accepted ')" -gt "$during" ] || fail "the animation stopped while saving"
-  click_start_stop
   cmp -s <(printf 'ab cd\r\n') "$WORK/fast.faf" || fail "fast.faf holds: $(od -c "$WORK/fast.faf")"
 }
 
