@@ -68,6 +68,9 @@ struct MessengerSimOptions {
   int signOnAfterMs = 0;
   // A Status box comes up at sign-on.
   bool statusBox = false;
+  // A new Status box comes up every this many milliseconds once signed on,
+  // as the messenger's own notices do while the user chats; 0: never.
+  int statusBoxEveryMs = 0;
   // Its dialogs and boxes show without taking the keyboard, as a program
   // in the background must on Windows (Wine lets them take it).
   bool inBackground = false;

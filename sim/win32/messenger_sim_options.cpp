@@ -79,7 +79,8 @@ bool Parse(const std::vector<std::string>& args, MessengerSimOptions& options, s
       if (!flag(options.acceptUnwalkedMenuCommand)) return false;
     } else if (name == "--screen-name" || name == "--answer-delay" || name == "--refuse-every" ||
                name == "--hang-after" || name == "--sign-on-after" || name == "--log" || name == "--hang-for" ||
-               name == "--drop-buddy-list-after" || name == "--buddy-list-back-after") {
+               name == "--drop-buddy-list-after" || name == "--buddy-list-back-after" ||
+               name == "--status-box-every") {
       if (!takeValue(value)) return Fail(error, name + " needs a value");
       if (name == "--screen-name") {
         if (value.empty()) return Fail(error, "--screen-name needs a name");
@@ -106,6 +107,9 @@ bool Parse(const std::vector<std::string>& args, MessengerSimOptions& options, s
         if (!ParseCount(value, 1'000'000, count))
           return Fail(error, "--drop-buddy-list-after wants a count, not \"" + value + "\"");
         options.dropBuddyListAfter = count;
+      } else if (name == "--status-box-every") {
+        if (!ParseCount(value, kMaxMs, options.statusBoxEveryMs))
+          return Fail(error, "--status-box-every wants milliseconds, not \"" + value + "\"");
       } else if (name == "--buddy-list-back-after") {
         if (!ParseCount(value, kMaxMs, options.buddyListBackAfterMs))
           return Fail(error, "--buddy-list-back-after wants milliseconds, not \"" + value + "\"");
@@ -136,6 +140,7 @@ std::string MessengerSimUsage() {
          "  --buddy-list-back-after MS open it again this long after (default 1000)\n"
          "  --sign-on-after SECONDS  show the buddy list only after this long (e.g. 2 or 0.5)\n"
          "  --status-box             show a Status box at sign-on\n"
+         "  --status-box-every MS    show a new Status box every MS once signed on\n"
          "  --in-background          show the dialogs and boxes without taking the keyboard,\n"
          "                           as a program in the background must on Windows\n"
          "  --log FILE               write one line per event to FILE\n"

@@ -10,6 +10,7 @@ constexpr char kTimerWindowClass[] = "MessengerSimTimers";
 constexpr UINT_PTR kSignOnTimer = 1;
 constexpr UINT_PTR kAnswerTimer = 2;
 constexpr UINT_PTR kDropBuddyListTimer = 3;
+constexpr UINT_PTR kStatusBoxTimer = 4;
 constexpr UINT kAnswerNow = WM_APP + 1;
 
 bool RegisterTimerWindowClass(WNDPROC procedure) {
@@ -90,6 +91,10 @@ bool Simulator::CreateTimerWindow() {
 LRESULT CALLBACK Simulator::TimerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<Simulator*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (self && message == WM_TIMER) {
+    if (wParam == kStatusBoxTimer) {
+      if (self->signedOn_) self->OpenBox(BoxKind::Status);
+      return 0;
+    }
     KillTimer(window, wParam);
     if (wParam == kSignOnTimer) self->SignOn();
     if (wParam == kAnswerTimer) self->Answer();
@@ -120,6 +125,8 @@ void Simulator::SignOn() {
   signedOn_ = true;
   log_.Write("signed-on", displayForm_);
   if (options_.statusBox) OpenBox(BoxKind::Status);
+  if (options_.statusBoxEveryMs > 0)
+    SetTimer(timerWindow_, kStatusBoxTimer, static_cast<UINT>(options_.statusBoxEveryMs), nullptr);
 }
 
 // The send that brings this returns at once: the dialog is made hidden and

@@ -420,7 +420,7 @@ void SeparateProgramUnwalkedMenu(const std::string& exe) {
 void BadOptions() {
   std::puts("-- option errors");
   for (const char* arguments : {"--answer-delay soon", "--bogus", "--refuse-every", "--sign-on-after 1.2345",
-                                "--hang-after -1", "--status-box=yes", "--hang-at-answer=1", "--fine-log-times=1",
+                                "--hang-after -1", "--status-box=yes", "--status-box-every soon", "--hang-at-answer=1", "--fine-log-times=1",
                                 "--accept-unwalked-menu-command=yes"}) {
     MessengerSimOptions options;
     std::string error;
@@ -500,8 +500,34 @@ void InBackground() {
   Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0");
 }
 
+// Notices that come on their own while the user chats: a new Status box
+// every so often, each a window of its own.
+void StatusBoxesNowAndThen() {
+  std::puts("-- a Status box every 150 ms");
+  MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(Parsed("--status-box-every 150"));
+  if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list up")) return;
+  const wsys::Hwnd first = [] {
+    wsys::Hwnd box = 0;
+    WaitFor([&] { return (box = FindBox("Status")) != 0 && Visible(box); });
+    return box;
+  }();
+  Check(first != 0, "a Status box comes");
+  user32.ShowWindow(first, wsys::kSwHide);
+  wsys::Hwnd second = 0;
+  Check(WaitFor([&] {
+          wsys::Hwnd box = 0;
+          while ((box = user32.FindWindowExA(0, box, kDialogClass, "Status")) != 0)
+            if (Mine(box) && box != first && Visible(box)) second = box;
+          return second != 0;
+        }),
+        "another Status box comes after it");
+  Check(!Visible(first), "the hidden one stays hidden");
+  Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0");
+}
+
 int main(int argc, char* argv[]) {
   BadOptions();
+  StatusBoxesNowAndThen();
   ValidAndInvalidFrames();
   LateSignOnStatusAndRefusals();
   NeverAnswersThenClosed();
