@@ -9,6 +9,11 @@
 #   BENCH_SECONDS=20 bash scripts/bench.sh   shorter playing and idle runs
 #   BENCH_ONLY=own-process bash scripts/bench.sh   only the runs with the
 #                                    messenger in a process of its own
+#   BENCH_ONLY=screen-and-cpu bash scripts/bench.sh   of those, only the ones
+#                                    for the time on screen with slow answers
+#                                    and the processor time per frame
+#   WINEPREFIX=DIR bash scripts/bench.sh   a Wine prefix other than
+#                                    build/wineprefix-bench
 #
 # Output: build/bench-out/ (raw samples, logs, results.txt, table.md, *.png).
 set -euo pipefail
@@ -51,7 +56,7 @@ if [ -z "$only" ]; then
   grep '^RESULT' "$out/native-large.txt" >>"$results"
 fi
 
-export WINEPREFIX=$root/build/wineprefix-bench
+export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix-bench}
 
 # wineserver_pid: the pid of this prefix's wineserver, if it runs.
 wineserver_pid() {
@@ -93,7 +98,7 @@ bench_all() {
   # can be read beside each program's.
   "$WINESERVER" -p || true
   "$WINE64" wineboot -i >/dev/null 2>&1 || true
-  [ "$only" = own-process ] || bench_threads
+  [ -n "$only" ] || bench_threads
   bench_own_process
   "$WINESERVER" -k || true
 }
@@ -119,13 +124,24 @@ bench_own_process() {
   messenger=$(built_program "$win" messenger-sim)
   BENCH_WINESERVER_PID=$(wineserver_pid)
   export BENCH_WINESERVER_PID
-  run own_nothing animator-bench-own-process nothing "$seconds" own-nothing "$messenger"
-  run own_idle animator-bench-own-process idle "$seconds" own-idle "$messenger"
+  local all=1
+  [ "$only" != screen-and-cpu ] || all=
+  [ -z "$all" ] || run own_nothing animator-bench-own-process nothing "$seconds" own-nothing "$messenger"
+  [ -z "$all" ] || run own_idle animator-bench-own-process idle "$seconds" own-idle "$messenger"
   run own_floor animator-bench-own-process floor "$seconds" own-floor "$messenger"
   run own_play animator-bench-own-process play "$seconds" own-play "$messenger"
-  run own_floor_hide animator-bench-own-process floor-hide "$seconds" own-floor-hide "$messenger"
-  run own_floor_spin animator-bench-own-process floor-spin "$seconds" own-floor-spin "$messenger"
-  run own_play_conceal100 animator-bench-own-process play "$seconds" own-play-conceal100 "$messenger" 100
+  [ -z "$all" ] || run own_floor_hide animator-bench-own-process floor-hide "$seconds" own-floor-hide "$messenger"
+  [ -z "$all" ] || run own_floor_spin animator-bench-own-process floor-spin "$seconds" own-floor-spin "$messenger"
+  [ -z "$all" ] || run own_play_conceal100 animator-bench-own-process play "$seconds" own-play-conceal100 "$messenger" 100
+  # A messenger that shows a new Status box every 700 ms, as its notices
+  # come while the user chats; then the same answering after 150 ms, as a
+  # busy one does, beside the straight-line driver against that messenger.
+  run own_play_status animator-bench-own-process play "$seconds" own-play-status "$messenger" \
+    -- --status-box-every 700
+  run own_play_slow animator-bench-own-process play "$seconds" own-play-slow "$messenger" \
+    -- --answer-delay 150 --status-box-every 700
+  run own_floor_slow animator-bench-own-process floor "$seconds" own-floor-slow "$messenger" \
+    -- --answer-delay 150 --status-box-every 700
 }
 desktop_start
 trap desktop_stop EXIT
@@ -148,6 +164,26 @@ awk '$1 == "RESULT" { v[$2] = $3 }
       if (v["own_floor_hide." f[i]] > 0)
         printf "RESULT own_ratio_hide.%s %.3f\n", f[i], v["own_play." f[i]] / v["own_floor_hide." f[i]]
     }
+  }' "$results" | tee -a "$results"
+
+# Processor time per applied frame, the program against the straight-line
+# driver of the same run: its own process and the wineserver under each.
+# own_frame_cpu: the messenger answering at once; own_frame_cpu_slow: after
+# 150 ms, with its Status boxes.
+awk '$1 == "RESULT" { v[$2] = $3 }
+  function per_frame(name, program, driver) {
+    split("process_unix_cpu_ms_per_frame wineserver_cpu_ms_per_frame", f, " ")
+    split("program wineserver", as, " ")
+    for (i = 1; i in f; ++i) {
+      if (!((program "." f[i]) in v) || !((driver "." f[i]) in v)) continue
+      printf "RESULT %s.%s_ms %.3f\n", name, as[i], v[program "." f[i]]
+      printf "RESULT %s.%s_driver_ms %.3f\n", name, as[i], v[driver "." f[i]]
+      if (v[driver "." f[i]] > 0) printf "RESULT %s.%s_ratio %.3f\n", name, as[i], v[program "." f[i]] / v[driver "." f[i]]
+    }
+  }
+  END {
+    per_frame("own_frame_cpu", "own_play", "own_floor")
+    per_frame("own_frame_cpu_slow", "own_play_slow", "own_floor_slow")
   }' "$results" | tee -a "$results"
 
 # The table: one row per figure.
@@ -237,6 +273,10 @@ plot_cdf "$out/own-process-frames.png" \
   "$out/own-play-frames.txt" "program" "$out/own-floor-frames.txt" "straight-line driver, 1 ms waits" \
   "$out/own-floor-hide-frames.txt" "straight-line driver, 1 ms waits, hiding" \
   "$out/own-floor-spin-frames.txt" "straight-line driver, no waits"
+plot_cdf "$out/own-process-visible-slow.png" \
+  "Time on screen of each messenger window, playing at speed 10, the messenger in its own process" \
+  "$out/own-play-visible.txt" "answers at once" "$out/own-play-status-visible.txt" "answers at once, Status boxes" \
+  "$out/own-play-slow-visible.txt" "answers after 150 ms, Status boxes"
 plot_hist "$out/own-play-visible.txt" \
   "Time on screen of each messenger window, playing at speed 10, the messenger in its own process" "ms" \
   "$out/own-process-visible.png"

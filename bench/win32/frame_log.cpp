@@ -10,7 +10,7 @@
 
 namespace bench {
 
-MessengerLog ReadMessengerLog(const std::string &path) {
+MessengerLog ReadMessengerLog(const std::string &path, int skipWindows) {
   MessengerLog log;
   std::ifstream in(path);
   std::string line;
@@ -43,11 +43,13 @@ MessengerLog ReadMessengerLog(const std::string &path) {
     } else if (event == "visible") {
       std::string window, ms;
       fields >> window >> ms;
-      if (ms == "never-shown") {
+      if (skipWindows > 0) {
+        --skipWindows;
+      } else if (ms == "never-shown") {
         ++log.windowsNeverShown;
-        log.visibleMs.push_back(0);
+        log.windows.push_back({window, 0});
       } else {
-        log.visibleMs.push_back(std::atof(ms.c_str()));
+        log.windows.push_back({window, std::atof(ms.c_str())});
       }
       if (window == "information" && step == 3) {
         frame.boxClosed = at;
@@ -69,7 +71,14 @@ void PrintMessengerLog(const std::string &prefix, const MessengerLog &log, std::
   };
   const std::vector<double> total = series(&FrameSteps::Total);
   WriteValues(framesPath, total);
-  WriteValues(visiblePath, log.visibleMs);
+  const auto onScreen = [&](const std::string &kind) {
+    std::vector<double> values;
+    for (const WindowOnScreen &window : log.windows)
+      if (kind.empty() || window.window == kind) values.push_back(window.ms);
+    return values;
+  };
+  const std::vector<double> visible = onScreen("");
+  WriteValues(visiblePath, visible);
   Result(prefix, "frames", static_cast<double>(total.size()));
   Result(prefix, "refused", log.refused);
   Result(prefix, "frame_median_ms", Percentile(total, 50));
@@ -78,11 +87,20 @@ void PrintMessengerLog(const std::string &prefix, const MessengerLog &log, std::
   Result(prefix, "command_to_submit_median_ms", Percentile(series(&FrameSteps::CommandToSubmit), 50));
   Result(prefix, "messenger_work_median_ms", Percentile(series(&FrameSteps::MessengersWork), 50));
   Result(prefix, "answer_to_closed_median_ms", Percentile(series(&FrameSteps::AnswerToClosed), 50));
-  Result(prefix, "windows", static_cast<double>(log.visibleMs.size()));
+  Result(prefix, "windows", static_cast<double>(visible.size()));
   Result(prefix, "windows_never_shown", log.windowsNeverShown);
-  Result(prefix, "visible_median_ms", Percentile(log.visibleMs, 50));
-  Result(prefix, "visible_p99_ms", Percentile(log.visibleMs, 99));
-  Result(prefix, "visible_max_ms", Percentile(log.visibleMs, 100));
+  Result(prefix, "visible_median_ms", Percentile(visible, 50));
+  Result(prefix, "visible_p99_ms", Percentile(visible, 99));
+  Result(prefix, "visible_max_ms", Percentile(visible, 100));
+  for (const std::string kind : {"format-dialog", "information", "error", "status"}) {
+    const std::vector<double> values = onScreen(kind);
+    if (values.empty()) continue;
+    std::string name = kind;
+    std::replace(name.begin(), name.end(), '-', '_');
+    Result(prefix, "windows_" + name, static_cast<double>(values.size()));
+    Result(prefix, "visible_" + name + "_median_ms", Percentile(values, 50));
+    Result(prefix, "visible_" + name + "_max_ms", Percentile(values, 100));
+  }
 }
 
 }  // namespace bench

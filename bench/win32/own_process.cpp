@@ -1,4 +1,5 @@
-// animator-bench-own-process.exe MODE SECONDS OUT_PREFIX MESSENGER_EXE:
+// animator-bench-own-process.exe MODE SECONDS OUT_PREFIX MESSENGER_EXE
+//   [CONCEAL_TICK_MS] [-- SIMULATOR_OPTIONS...]:
 // the messenger simulator in a process of its own, as a user has it, and in
 // this process one of
 //
@@ -14,18 +15,30 @@
 //
 // for SECONDS. With CONCEAL_TICK_MS (play and idle) the program's
 // concealment tick runs at that interval instead of its own: what the tick
-// costs. Prints this process's, the messenger's and the wineserver's
-// CPU share, this process's peak working set, and from the messenger's own
-// log the time of each frame and of its steps and each window's time on
-// screen, and the program's window-system calls per second by kind. Writes the
-// per-frame times to OUT_PREFIX-frames.txt, the times on screen to
+// costs. SIMULATOR_OPTIONS go to the simulator as they are (e.g.
+// --answer-delay 150 --status-box-every 700). Figures are named after
+// OUT_PREFIX ("own-play-slow": "own_play_slow.<figure>").
+//
+// Prints this process's, the messenger's and the wineserver's CPU share and
+// CPU time per frame the messenger accepted in the measured stretch, this
+// process's peak working set, and from the messenger's own log the time of
+// each frame and of its steps and each window's time on screen (all and by
+// kind), and the program's window-system calls per second by kind. Writes
+// the per-frame times to OUT_PREFIX-frames.txt, the times on screen to
 // OUT_PREFIX-visible.txt and, playing, the playback tick intervals to
 // OUT_PREFIX-intervals.txt.
+//
+// Only windows shown within the measured stretch count: Status boxes the
+// messenger shows before it are closed as a user would close them, and a
+// playing program is still playing when the messenger is closed at the end
+// (it keeps the messenger's windows hidden only while it plays).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "automation/format_transaction.h"
@@ -52,11 +65,25 @@ constexpr int kFramePaceMs = 100;  // speed 10
 constexpr std::size_t kWarmUpFrames = 5;
 
 // The CPU time of this process, the messenger's and the wineserver's over a
-// stretch of the run.
+// stretch of the run, and the frames the messenger accepted meanwhile, from
+// its log (flushed after every line). The log is read outside the stretch.
 class Meter {
  public:
-  Meter() { Take(start_); }
-  void Stop() { Take(end_); }
+  explicit Meter(std::string logPath) : logPath_(std::move(logPath)) {
+    windowsGoneBefore_ = bench::CountLogLines(logPath_, "visible");
+    start_.accepted = bench::CountLogLines(logPath_, "accepted");
+    Take(start_);
+  }
+  // The peaks are read here: a run may close the messenger before Print.
+  void Stop() {
+    Take(end_);
+    end_.accepted = bench::CountLogLines(logPath_, "accepted");
+    peakWorkingSetMb_ = static_cast<double>(bench::Memory().PeakWorkingSetSize) / 1048576.0;
+    peakResidentMb_ = bench::UnixPeakResidentMb(Pids().self);
+    messengerPeakResidentMb_ = bench::UnixPeakResidentMb(Pids().messenger);
+  }
+  // Windows the log had finished with when the stretch began.
+  int WindowsGoneBefore() const { return windowsGoneBefore_; }
   void Print(const std::string &prefix) const {
     const double wall = end_.wall - start_.wall;
     const auto pct = [&](double Sample::*field) { return 100 * (end_.*field - start_.*field) / wall; };
@@ -67,14 +94,25 @@ class Meter {
     Result(prefix, "process_unix_cpu_pct", pct(&Sample::processUnix));
     Result(prefix, "messenger_unix_cpu_pct", pct(&Sample::messenger));
     if (!bench::WineserverPid().empty()) Result(prefix, "measured_wineserver_cpu_pct", pct(&Sample::wineserver));
-    Result(prefix, "peak_working_set_mb", static_cast<double>(bench::Memory().PeakWorkingSetSize) / 1048576.0);
-    Result(prefix, "peak_resident_unix_mb", bench::UnixPeakResidentMb(Pids().self));
-    Result(prefix, "messenger_peak_resident_unix_mb", bench::UnixPeakResidentMb(Pids().messenger));
+    Result(prefix, "peak_working_set_mb", peakWorkingSetMb_);
+    Result(prefix, "peak_resident_unix_mb", peakResidentMb_);
+    Result(prefix, "messenger_peak_resident_unix_mb", messengerPeakResidentMb_);
+    // Per applied frame: the same CPU time over the frames accepted in the
+    // stretch, which does not move with how many frames a slow messenger
+    // lets through.
+    const int frames = end_.accepted - start_.accepted;
+    Result(prefix, "frames_measured", frames);
+    if (frames <= 0) return;
+    const auto perFrame = [&](double Sample::*field) { return (end_.*field - start_.*field) / frames; };
+    Result(prefix, "process_unix_cpu_ms_per_frame", perFrame(&Sample::processUnix));
+    Result(prefix, "messenger_unix_cpu_ms_per_frame", perFrame(&Sample::messenger));
+    if (!bench::WineserverPid().empty()) Result(prefix, "wineserver_cpu_ms_per_frame", perFrame(&Sample::wineserver));
   }
 
  private:
   struct Sample {
     double wall = 0, process = 0, processUnix = 0, messenger = 0, wineserver = 0;
+    int accepted = 0;
   };
   struct UnixPids {
     std::string self, messenger, wineserver;
@@ -99,32 +137,56 @@ class Meter {
     sample.wineserver = bench::UnixCpuMs(pids.wineserver);
   }
 
+  std::string logPath_;
+  int windowsGoneBefore_ = 0;
   Sample start_, end_;
+  double peakWorkingSetMb_ = 0, peakResidentMb_ = 0, messengerPeakResidentMb_ = 0;
 };
 
+// The messenger shows Status boxes from sign-on (--status-box-every): those
+// up before the measured stretch are closed as a user closes them, pressed
+// again until they are gone (a press before a box is on screen can be lost).
+void CloseStatusBoxes() {
+  wsys::User32WindowSystem user32;
+  const MessengerWindows windows(user32);
+  const double deadline = PreciseMs() + automation::kMessengerAnswerTimeoutMs;
+  while (const MessengerWindow box = windows.FindDialog(automation::kStatusTitle)) {
+    if (PreciseMs() > deadline) {
+      std::fprintf(stderr, "a Status box would not close\n");
+      return;
+    }
+    windows.PressFirstButton(box);
+    ::Sleep(10);
+  }
+}
+
 // Runs `body` between the meter's start and stop; the messenger is closed
-// after it, so that its log is whole, and the log's figures printed.
+// after it (if `body` has not closed it), so that its log is whole, and the
+// log's figures printed.
 int Measured(const std::string &name, const std::string &out, bench::MessengerProcess &messenger,
              const std::function<void(Meter &)> &body) {
-  Meter meter;
+  CloseStatusBoxes();
+  Meter meter(out + "-sim.log");
   body(meter);
   meter.Print(name);
   messenger.Close();
-  bench::PrintMessengerLog(name, bench::ReadMessengerLog(out + "-sim.log"), kWarmUpFrames, out + "-frames.txt",
-                           out + "-visible.txt");
+  bench::PrintMessengerLog(name, bench::ReadMessengerLog(out + "-sim.log", meter.WindowsGoneBefore()), kWarmUpFrames,
+                           out + "-frames.txt", out + "-visible.txt");
   return 0;
 }
 
-// Figures are named "own_<mode>.<figure>".
-std::string NameOf(std::string mode) {
-  for (char &c : mode)
+// Figures are named after the output files: "own-play-slow" gives
+// "own_play_slow.<figure>".
+std::string NameOf(const std::string &out) {
+  std::string name = out.substr(out.find_last_of("\\/") + 1);
+  for (char &c : name)
     if (c == '-') c = '_';
-  return "own_" + mode;
+  return name;
 }
 
 int Program(const std::string &mode, int seconds, const std::string &out, bench::MessengerProcess &messenger,
             int concealMs) {
-  const std::string name = NameOf(mode) + (concealMs > 0 ? "_conceal" + std::to_string(concealMs) : "");
+  const std::string name = NameOf(out);
   bench::CountingWindowSystem windows;
   toolkit::win32::Win32Backend backend;
   toolkit::Application app(backend);
@@ -141,17 +203,23 @@ int Program(const std::string &mode, int seconds, const std::string &out, bench:
       ticks.push_back(PreciseMs());
       original();
     };
-    if (play) program.mainForm.startStopButton.onClick();
-    if (concealMs > 0) program.mainForm.concealTimer.SetInterval(concealMs);
     bool stillPlaying = false;
     Measured(name, out, messenger, [&](Meter &meter) {
+      if (play) program.mainForm.startStopButton.onClick();
+      if (concealMs > 0) program.mainForm.concealTimer.SetInterval(concealMs);
       const bench::CountingWindowSystem::Tally before = windows.Counted();
       app.RunFor(static_cast<std::int64_t>(seconds) * 1000);
       meter.Stop();
       bench::PrintCalls(name, before, windows.Counted(), seconds);
+      // No transaction runs between two turns of the loop: the last frame
+      // has ended. The messenger goes while the program still plays, so
+      // that every window it showed was shown while playing.
       stillPlaying = playback.Enabled();
-      if (stillPlaying) program.mainForm.startStopButton.onClick();
-      app.RunFor(500);  // the last frame ends
+      if (stillPlaying) {
+        messenger.Close();
+        program.mainForm.startStopButton.onClick();
+      }
+      app.RunFor(500);
     });
     if (!play) return 0;
     Result(name, "still_playing_at_end", stillPlaying ? 1 : 0);
@@ -215,7 +283,7 @@ bool StraightFrame(const MessengerWindows& windows, const std::string& frame, co
 }
 
 int Floor(const std::string &mode, int seconds, const std::string &out, bench::MessengerProcess &messenger) {
-  const std::string name = NameOf(mode);
+  const std::string name = NameOf(out);
   wsys::User32WindowSystem user32;
   const MessengerWindows windows(user32);
   const std::function<void()> wait = mode == "floor-spin" ? std::function<void()>([] {}) : [] { ::Sleep(1); };
@@ -244,29 +312,34 @@ int Floor(const std::string &mode, int seconds, const std::string &out, bench::M
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 5 && argc != 6) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto dashes = std::find(args.begin(), args.end(), "--");
+  const std::vector<std::string> positional(args.begin(), dashes);
+  if (positional.size() != 4 && positional.size() != 5) {
     std::fputs(
-        "usage: animator-bench-own-process play|idle|floor|floor-spin|nothing "
+        "usage: animator-bench-own-process play|idle|floor|floor-spin|floor-hide|nothing "
         "SECONDS OUT_PREFIX MESSENGER_EXE"
-        " [CONCEAL_TICK_MS]\n",
+        " [CONCEAL_TICK_MS] [-- SIMULATOR_OPTIONS...]\n",
         stderr);
     return 2;
   }
-  const std::string mode = argv[1], out = argv[3];
-  const int seconds = std::atoi(argv[2]);
+  const std::string mode = positional[0], out = positional[2];
+  const int seconds = std::atoi(positional[1].c_str());
+  const int concealMs = positional.size() == 5 ? std::atoi(positional[4].c_str()) : 0;
   char logPath[MAX_PATH] = {};
   ::GetFullPathNameA((out + "-sim.log").c_str(), MAX_PATH, logPath, nullptr);
-  bench::MessengerProcess messenger(
-      argv[4], "--accept-unwalked-menu-command --fine-log-times --log \"" + std::string(logPath) + "\"");
+  std::string options = "--accept-unwalked-menu-command --fine-log-times --log \"" + std::string(logPath) + "\"";
+  if (dashes != args.end())
+    for (auto option = dashes + 1; option != args.end(); ++option) options += " " + *option;
+  bench::MessengerProcess messenger(positional[3], options);
   if (!messenger.Running()) {
-    std::fprintf(stderr, "the messenger did not sign on: %s\n", argv[4]);
+    std::fprintf(stderr, "the messenger did not sign on: %s\n", positional[3].c_str());
     return 1;
   }
-  if (mode == "play" || mode == "idle")
-    return Program(mode, seconds, out, messenger, argc == 6 ? std::atoi(argv[5]) : 0);
+  if (mode == "play" || mode == "idle") return Program(mode, seconds, out, messenger, concealMs);
   if (mode == "floor" || mode == "floor-spin" || mode == "floor-hide") return Floor(mode, seconds, out, messenger);
   if (mode == "nothing")
-    return Measured(NameOf(mode), out, messenger, [&](Meter &meter) {
+    return Measured(NameOf(out), out, messenger, [&](Meter &meter) {
       ::Sleep(static_cast<DWORD>(seconds) * 1000);
       meter.Stop();
     });
