@@ -36,6 +36,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "automation/dialog_concealment.h"
@@ -194,6 +195,9 @@ class Host final : public automation::TransactionHost {
   bool playing = false;
   int failures = 0;
   bool gaveUp = false;
+  // A frame gave up: once the transaction has shown again what it left
+  // open (right after reporting it), nothing of that may still be hidden.
+  bool revealDue = false;
   std::int64_t lastRan = 0;
   std::int64_t longestAway = 0;
 
@@ -243,10 +247,12 @@ struct Rig {
     return boxes;
   }
 
-  // What the transaction hid and did not show again is no longer open.
+  // What the transaction hid and did not show again is no longer open. The
+  // messenger's Status notices are only ever hidden while playing.
   void CheckNothingLeftHidden() const {
     for (const Hwnd window : guard.Hidden())
-      Check(!desktop.Exists(window) || desktop.IsVisible(window), [&] {
+      Check(!desktop.Exists(window) || desktop.IsVisible(window) || desktop.TextOf(window) == automation::kStatusTitle,
+            [&] {
         return "gave up with " + desktop.NameOf(window) + " (\"" + desktop.TextOf(window) + "\") still hidden";
       });
   }
@@ -288,6 +294,7 @@ void Host::Ran() {
 }
 void Host::Pump() {
   Ran();
+  if (std::exchange(revealDue, false)) rig_.CheckNothingLeftHidden();
   rig_.app.DoEvents();
 }
 std::int64_t Host::NowMs() { return rig_.app.Now(); }
@@ -299,7 +306,7 @@ void Host::FormatFailed(FormatFailure failure) {
   playing = false;
   if (failure != FormatFailure::NoAnswer) return;
   gaveUp = true;
-  rig_.CheckNothingLeftHidden();
+  revealDue = true;
 }
 
 sim::Delay DelayFrom(Input& in) {
@@ -363,6 +370,7 @@ void CheckCall(Rig& rig, const Transaction& t) {
   host.longestAway = 0;
 
   rig.transaction.ApplyFormat(t.frame);
+  if (std::exchange(host.revealDue, false)) rig.CheckNothingLeftHidden();
 
   const std::int64_t took = rig.app.Now() - start;
   const int frames = 1 + rig.requestsDuringCall;
@@ -426,7 +434,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // millisecond, through the same windows the transaction hides them with.
   toolkit::Timer concealTimer(rig.app, "concealTimer", 1, concealing);
   concealTimer.onTimer = [&rig] {
-    if (rig.host.playing) automation::HideMessengerDialogs(rig.windows);
+    if (rig.host.playing)
+      automation::HideMessengerDialogs(rig.windows, rig.transaction.Target(), rig.transaction.Running());
   };
   for (std::size_t i = 0; i < kMaxEvents && !in.Done(); ++i) ScheduleEvent(rig, in);
 

@@ -60,6 +60,10 @@ class FormatTransaction {
   // A transaction is under way; playback ticks skip their frame meanwhile.
   bool Running() const { return running_; }
 
+  // The messenger the running transaction addresses, or the last one did;
+  // none before the first.
+  const Messenger& Target() const { return target_; }
+
   // The program is ending in the middle of a transaction, or after a fault
   // cut one short: presses the answer boxes and dismisses the dialog until
   // none is left or kCloseOnEndBoundMs have passed, running nothing of the
@@ -76,7 +80,6 @@ class FormatTransaction {
   bool CloseBox(std::string_view title);
   void Conceal(MessengerWindow window);
   bool Abandon();
-  void GiveUp();
 
   const MessengerWindows& messenger_;
   TransactionHost& host_;

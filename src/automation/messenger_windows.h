@@ -46,6 +46,12 @@ class MessengerWindow {
   wsys::Hwnd handle_ = 0;
 };
 
+// Whether a window hidden while playing is shown again when a transaction
+// gives up. The dialog and the answer boxes are: left open, they would be
+// out of the user's reach. The messenger's own notices (Status) are not:
+// they stay hidden, as they would have had the transaction gone well.
+enum class Reveal { OnGiveUp, Never };
+
 // The messenger as one transaction addresses it: its buddy list and its
 // process, fixed when the transaction starts, so that another program's
 // window of the same class that turns up meanwhile is never taken for it.
@@ -100,18 +106,20 @@ class MessengerWindows {
   // Presses the first button of `box`; false when there was nothing to press.
   bool PressFirstButton(MessengerWindow box) const;
 
-  // Hides the window and remembers it, so that it can be shown again.
-  void Hide(MessengerWindow window) const;
+  // Hides the window and remembers it; with Reveal::OnGiveUp it is shown
+  // again by ShowAgainWhatWasHidden.
+  void Hide(MessengerWindow window, Reveal reveal = Reveal::OnGiveUp) const;
 
-  // Shows again, without activating them, the windows hidden here that are
-  // still open, and forgets them all: for when a transaction gives up and
-  // leaves behind what it could not close.
+  // Shows again, without activating them, the windows hidden here with
+  // Reveal::OnGiveUp that are still open, and forgets them all: for when a
+  // transaction gives up and leaves behind what it could not close.
   void ShowAgainWhatWasHidden() const;
 
  private:
   struct HiddenWindow {
     wsys::Hwnd handle;
     wsys::ProcessId process;  // a handle reused by another program is left alone
+    Reveal reveal;
   };
 
   MessengerWindow Owned(wsys::Hwnd window, wsys::ProcessId messenger) const;

@@ -52,10 +52,37 @@ std::int64_t Application::UntilNextTimer() const {
   return best;
 }
 
-// No handler is on the stack here, so retired forms can go.
+void Application::RunWhenFree(const void* key, std::function<void()> work) {
+  if (!occupied_) {
+    work();
+    return;
+  }
+  const bool already =
+      key && std::any_of(waiting_.begin(), waiting_.end(), [key](const Waiting& w) { return w.key == key; });
+  if (!already) waiting_.push_back({key, std::move(work)});
+}
+
+void Application::MsgBoxWhenFree(std::string_view text, MsgBoxIcon icon, std::string_view title) {
+  RunWhenFree(nullptr, [this, text = std::string(text), icon, title = std::string(title)] { MsgBox(text, icon, title); });
+}
+
+// One at a time, each taken off the queue before it runs: its own pumps may
+// queue more, or occupy the program again, which holds the rest back.
+void Application::RunWaitingWork() {
+  while (!occupied_ && !waiting_.empty()) {
+    std::function<void()> work = std::move(waiting_.front().work);
+    waiting_.pop_front();
+    work();
+  }
+}
+
+// No handler is on the stack here, so retired forms can go, and work that
+// waited for the program to be free runs.
 void Application::Turn(std::int64_t maxWaitMs) {
   retired_.clear();
+  RunWaitingWork();
   DoEvents();
+  RunWaitingWork();
   std::int64_t wait = UntilNextTimer();
   if (wait < 0 || wait > maxWaitMs) wait = maxWaitMs;
   if (wait <= 0) wait = 1;

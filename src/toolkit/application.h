@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +51,20 @@ class Application final : public TimerHost {
     return backend_.ShowInputBox(prompt, title, defaultText);
   }
 
+  // While the program is occupied (a frame under way with another program,
+  // whose waits pump events), a box opened from a handler those pumps ran
+  // would hold that work inside the box's own loop for as long as the user
+  // takes. Work that may open a box therefore goes through RunWhenFree.
+  void SetOccupied(bool occupied) { occupied_ = occupied; }
+  bool Occupied() const { return occupied_; }
+
+  // Runs `work` now, or, while occupied, at the first turn of the main loop
+  // after that: outside every handler, so nothing waits on its box. Work
+  // still waiting under the same key is not queued again (a double-click).
+  void RunWhenFree(const void* key, std::function<void()> work);
+  // A message box through RunWhenFree.
+  void MsgBoxWhenFree(std::string_view text, MsgBoxIcon icon, std::string_view title);
+
   platform::Path ProgramFolder() const { return backend_.ProgramFolder(); }
   // A file directly in the program folder; the name is 8-bit text.
   platform::Path ProgramFile(std::string_view fileName) const {
@@ -79,8 +95,16 @@ class Application final : public TimerHost {
   // One turn of the main loop, `maxWaitMs` at most.
   void Turn(std::int64_t maxWaitMs);
 
+  void RunWaitingWork();
+
   ToolkitBackend& backend_;
   std::vector<Timer*> timers_;
+  bool occupied_ = false;
+  struct Waiting {
+    const void* key;
+    std::function<void()> work;
+  };
+  std::deque<Waiting> waiting_;
   std::vector<std::unique_ptr<Form>> retired_;  // after timers_: their timers unregister first
 };
 

@@ -71,10 +71,15 @@ class ToolkitBackend {
   // the system may round it up to its timer tick (15.6 ms on Windows).
   virtual void SetShortWaits(bool /*wanted*/) {}
 
-  // While asked for, other programs' windows come and go at the program's
-  // request, and one of them may take the keyboard as it shows: the window
-  // of the program's that had the keyboard when this began gets it back.
-  virtual void SetKeepKeyboard(bool /*wanted*/) {}
+  // Work with another program's windows begins (a frame): notes which
+  // window has the keyboard now.
+  virtual void NoteKeyboardOwner() {}
+  // That work has ended. The program's window that had the keyboard when it
+  // began gets it back (or the box opened over it meanwhile), but only from
+  // a window of `process`, the program worked with, that took it since, or
+  // when nobody has it now. Another program the user went to meanwhile, and
+  // the program's own windows, keep it.
+  virtual void TakeKeyboardBackFrom(std::uint32_t /*process*/) {}
 
   // Starts the window system's own move of the form's window with the
   // pointer, as a press on a title bar would; returns when the move ends.

@@ -8,6 +8,8 @@ Program::Program(toolkit::Application& application, wsys::WindowSystem& windows)
     : app(application), messenger(windows) {
   mainForm.formatButton.onClick = [this] { formatWindow.Open(); };
   mainForm.customAnimationButton.onClick = [this] { editorWindow.Open(); };
+  mainWindow.savingUnderWay = [this] { return editorWindow.Saving(); };
+  editorWindow.onSaveFinished = [this] { mainWindow.SaveFinished(); };
   WireSkin(mainForm,
            {mainForm.titleStrip, mainForm.body,
             {&mainForm.exitButton, &mainForm.customAnimationButton, &mainForm.formatButton, &mainForm.startStopButton}});

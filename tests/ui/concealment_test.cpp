@@ -47,6 +47,77 @@ TEST_F(Concealment, WhilePlayingTheMessengersWindowsStayHidden) {
   EXPECT_TRUE(desktop.IsVisible(messenger.BuddyList()));
 }
 
+// A messenger that answers after a server round trip: each frame outlasts
+// the 100 ms interval, so one transaction follows the last with no gap. A
+// Status box it shows meanwhile is hidden within a tick all the same, and
+// the frames go on one after another, in order, none skipped.
+TEST_F(Concealment, AStatusBoxShownWhileSlowAnswersRunBackToBackIsHiddenWithinATick) {
+  sim::MessengerScript script;
+  script.dialogDelay = {1, 5};
+  script.answerDelay = {1, 150};
+  StartMessenger(script);
+  StartProgram();
+  main().framesList.Clear();
+  for (const char* frame : {"AB CD", "ab cd", "Ab Cd"}) main().framesList.AddItem(frame);
+  main().framesList.SetListIndex(0);
+  Play();
+  std::vector<wsys::Hwnd> statusBoxes;
+  std::vector<bool> showsWhileAFrameRuns;
+  for (const int at : {130, 480, 700, 1210, 1555})
+    backend.ScheduleInput(at, [&] {
+      showsWhileAFrameRuns.push_back(program->transaction.Running());
+      statusBoxes.push_back(messenger.ShowStatusBox());
+    });
+  // When each frame begins and ends.
+  std::vector<std::int64_t> starts, ends;
+  bool wasRunning = false;
+  for (int t = 0; t < 2000; ++t)
+    backend.ScheduleInput(t, [&] {
+      const bool running = program->transaction.Running();
+      if (running != wasRunning) (running ? starts : ends).push_back(app.Now());
+      wasRunning = running;
+    });
+  SampleEveryMs(2000);
+  RunFor(2000);
+
+  EXPECT_EQ(showsWhileAFrameRuns, std::vector<bool>(5, true));
+  for (const wsys::Hwnd box : statusBoxes) {
+    EXPECT_FALSE(desktop.IsVisible(box));
+    EXPECT_LE(visibleSamples[box], 12) << "a Status box stayed on the screen this many ms";
+  }
+  for (const auto& [window, samples] : visibleSamples) EXPECT_LE(samples, 12) << desktop.NameOf(window);
+
+  // Back to back: each frame starts as soon as the last one ended.
+  ASSERT_GE(ends.size(), 8u);
+  for (std::size_t i = 0; i + 1 < starts.size() && i < ends.size(); ++i)
+    EXPECT_LE(starts[i + 1] - ends[i], 2) << "frame " << i + 1;
+  const std::vector<std::string>& sent = messenger.SubmittedTexts();
+  for (std::size_t i = 0; i < sent.size(); ++i)
+    EXPECT_EQ(sent[i], main().framesList.List(static_cast<int>(i % 3))) << "frame " << i;
+  EXPECT_TRUE(messenger.AcceptedForms().size() + 1 >= sent.size());
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// With a second messenger signed on beside the one the frames go to (two
+// buddy lists of two processes), only the first one's windows are hidden.
+TEST_F(Concealment, OnlyTheWindowsOfTheMessengerTheFramesGoToAreHidden) {
+  StartMessenger();
+  StartProgram();
+  Play();
+  RunFor(250);
+  ASSERT_EQ(messenger.AcceptedForms().size(), 2u);
+  sim::SimMessenger second;
+  second.Start(desktop);
+  const wsys::Hwnd othersStatus = second.ShowStatusBox();
+  const wsys::Hwnd status = messenger.ShowStatusBox();
+  RunFor(300);
+
+  EXPECT_FALSE(desktop.IsVisible(status));
+  EXPECT_TRUE(desktop.IsVisible(othersStatus));
+  EXPECT_EQ(messenger.AcceptedForms().size(), 5u);
+  EXPECT_EQ(second.FormatCommands(), 0);
+}
+
 TEST_F(Concealment, OnlyTheMessengersBoxesAreHidden) {
   StartMessenger();
   StartProgram();

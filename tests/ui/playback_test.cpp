@@ -99,15 +99,26 @@ TEST_F(Playback, ThreeFramesPlayInOrderAndLoopUntilStopped) {
   EXPECT_EQ(messenger.AcceptedForms().size(), 6u);
 }
 
-TEST_F(Playback, StartAndStopDoNothingWithAnEmptyFramesList) {
+// With no frames Start does nothing; Stop still stops an animation whose
+// list was emptied while it played (the editor's OK with no lines), and the
+// next animation chosen does not start playing by itself.
+TEST_F(Playback, StartDoesNothingWithAnEmptyFramesListButStopStops) {
   Ready({});
   ClickStartStop();
   ExpectStopped();
-  main().playbackTimer.SetEnabled(true);  // playing, then the list emptied
-  main().startStopButton.SetCaption("Stop");
+
+  SetFrames(kThreeFrames);
   ClickStartStop();
-  EXPECT_TRUE(main().playbackTimer.Enabled());
-  EXPECT_EQ(main().startStopButton.Caption(), "Stop");
+  RunFor(150);
+  main().framesList.Clear();
+  ClickStartStop();
+  ExpectStopped();
+  EXPECT_EQ(main().framesList.ListIndex(), -1);
+
+  main().animationList.UserSelect(3);
+  RunFor(500);
+  ExpectStopped();
+  EXPECT_EQ(messenger.SubmittedTexts().size(), 1u);
 }
 
 TEST_F(Playback, ATickWithoutACurrentFrameAppliesNothingAndPlaybackGoesOn) {

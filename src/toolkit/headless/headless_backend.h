@@ -71,6 +71,10 @@ class HeadlessBackend : public ToolkitBackend {
   // and the program's timers and the other programs go on, as on Windows,
   // where a box's own loop keeps dispatching. 0: closed at once.
   void SetMessageBoxesOpenFor(std::int64_t ms) { messageBoxOpenMs_ = ms; }
+  // The same for the input boxes: the user takes this long to type.
+  void SetInputBoxesOpenFor(std::int64_t ms) { inputBoxOpenMs_ = ms; }
+  // Runs as an input box opens.
+  std::function<void(const InputBoxRecord&)> onInputBox;
 
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
   const std::vector<InputBoxRecord>& InputBoxes() const { return inputBoxes_; }
@@ -96,6 +100,7 @@ class HeadlessBackend : public ToolkitBackend {
 
   std::int64_t now_ = 0;
   std::int64_t messageBoxOpenMs_ = 0;
+  std::int64_t inputBoxOpenMs_ = 0;
   platform::Path programFolder_ = platform::Path::Current();
   ExternalWorld* world_ = nullptr;
   std::deque<Scheduled> scheduled_;

@@ -6,6 +6,7 @@
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "toolkit/form.h"
@@ -102,16 +103,27 @@ struct Win32Backend::State {
     ::EnumThreadWindows(::GetCurrentThreadId(), &EndBox, 0);
   }
 
-  // The messenger's windows show as a transaction opens them and may take
+  // The other program's windows show as a frame opens them and may take
   // the foreground, with the keys the user types meanwhile (Windows keeps a
   // program in the background from doing so; Wine does not always). The
-  // window of this thread's that had it gets it back, unless the user has
-  // moved to another of the program's windows meanwhile.
-  void GiveKeyboardBack() {
-    if (!keyboardOwner || IsOfThisThread(::GetForegroundWindow())) return;
-    if (!::IsWindow(keyboardOwner) || !::IsWindowVisible(keyboardOwner)) return;
+  // window of this thread's that had it gets it back, but only from that
+  // program: a person who went to another program meanwhile, or to another
+  // window of this one, keeps typing there. Nothing is done when the
+  // keyboard did not move, so a list the user has opened stays open.
+  void TakeKeyboardBack(DWORD process) {
+    HWND owner = std::exchange(keyboardOwner, nullptr);
+    HWND before = std::exchange(foregroundAtStart, nullptr);
+    if (!owner) return;
+    HWND now = ::GetForegroundWindow();
+    if (now == before || IsOfThisThread(now)) return;
+    if (now) {
+      DWORD nowProcess = 0;
+      ::GetWindowThreadProcessId(now, &nowProcess);
+      if (process == 0 || nowProcess != process) return;
+    }
+    if (!::IsWindow(owner) || !::IsWindowVisible(owner)) return;
     // A box opened over it meanwhile takes the keyboard in its stead.
-    HWND target = keyboardOwner;
+    HWND target = owner;
     if (!::IsWindowEnabled(target)) target = ::GetWindow(target, GW_ENABLEDPOPUP);
     if (target) ::SetForegroundWindow(target);
   }
@@ -147,7 +159,8 @@ struct Win32Backend::State {
   std::vector<std::unique_ptr<FormWindow>> retired;
   bool ended = false;
   bool shortWaits = false;  // the 1 ms timer tick is asked for
-  HWND keyboardOwner = nullptr;  // while keeping the keyboard: who had it
+  HWND keyboardOwner = nullptr;      // this thread's window that had the keyboard as a frame began
+  HWND foregroundAtStart = nullptr;  // whichever window had it then
   double lastLookMs = -1e18;  // the last pump that looked at the queue
   bool waitedSinceLook = true;
 };
@@ -349,16 +362,14 @@ void Win32Backend::SetShortWaits(bool wanted) {
     ::timeEndPeriod(1);
 }
 
-void Win32Backend::SetKeepKeyboard(bool wanted) {
+void Win32Backend::NoteKeyboardOwner() {
   State& state = *state_;
-  if (!wanted) {
-    state.GiveKeyboardBack();
-    state.keyboardOwner = nullptr;
-    return;
-  }
   HWND foreground = ::GetForegroundWindow();
+  state.foregroundAtStart = foreground;
   state.keyboardOwner = IsOfThisThread(foreground) ? foreground : nullptr;
 }
+
+void Win32Backend::TakeKeyboardBackFrom(std::uint32_t process) { state_->TakeKeyboardBack(process); }
 
 std::uintptr_t Win32Backend::NativeHandleOf(const Form& form) const {
   const FormWindow* window = state_->Find(form);

@@ -50,7 +50,8 @@ class Win32Backend final : public ToolkitBackend {
   void OnFormEvent(Form& form, FormEvent event) override;
   void BeginMove(const Form& form) override;
   void SetShortWaits(bool wanted) override;
-  void SetKeepKeyboard(bool wanted) override;
+  void NoteKeyboardOwner() override;
+  void TakeKeyboardBackFrom(std::uint32_t process) override;
 
   // The native window that shows `form` (an HWND); 0 while it is not loaded.
   std::uintptr_t NativeHandleOf(const Form& form) const;

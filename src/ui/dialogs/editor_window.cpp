@@ -21,15 +21,30 @@ std::unique_ptr<EditorForm> EditorWindow::Create() {
   form.onLoad = [this, &form] { FillFromFrames(form); };
   form.lowerCaseButton.onClick = [&text] { text.SetText(text::Lower(text.Text())); };
   form.upperCaseButton.onClick = [&text] { text.SetText(text::Upper(text.Text())); };
-  form.addReverseButton.onClick = [&form] { AddReverse(form); };
-  form.saveButton.onClick = [this, &form] { SaveCustomAnimation(mainForm_, form); };
+  form.addReverseButton.onClick = [this, &form] { reversing_.Run([&form] { AddReverse(form); }); };
+  // Both may open a box: while a frame is under way they wait for it.
+  form.saveButton.onClick = [this, &form] { WhenFree(&form.saveButton, form, &EditorWindow::Save); };
   form.cancelButton.onClick = [&form] { form.Unload(); };
-  form.okButton.onClick = [this, &form] { TakeLinesAsFrames(form); };
+  form.okButton.onClick = [this, &form] { WhenFree(&form.okButton, form, &EditorWindow::TakeLinesAsFrames); };
   WireSkin(form,
            {form.titleStrip, form.body,
             {&form.lowerCaseButton, &form.upperCaseButton, &form.addReverseButton, &form.saveButton,
              &form.cancelButton, &form.okButton}});
   return made;
+}
+
+void EditorWindow::WhenFree(const void* key, EditorForm& form, void (EditorWindow::*command)(EditorForm&)) {
+  EditorForm* const clicked = &form;
+  form.App().RunWhenFree(key, [this, clicked, command] {
+    // Closed meanwhile: only compared, never used, as it may be gone.
+    if (instance_.Get() != clicked) return;
+    (this->*command)(*clicked);
+  });
+}
+
+void EditorWindow::Save(EditorForm& form) {
+  saving_.Run([&] { SaveCustomAnimation(mainForm_, form); });
+  if (!saving_.Running() && onSaveFinished) onSaveFinished();
 }
 
 // One line per frame, each ended by CR LF, pumping after each.
@@ -68,6 +83,10 @@ void EditorWindow::AddReverse(EditorForm& form) {
 // non-empty line becomes a frame as typed. One warning when any line is not
 // the screen name apart from case and spaces.
 void EditorWindow::TakeLinesAsFrames(EditorForm& form) {
+  takingLines_.Run([&] { MakeLinesTheFrames(form); });
+}
+
+void EditorWindow::MakeLinesTheFrames(EditorForm& form) {
   toolkit::Application& app = form.App();
   toolkit::TextBox& text = form.framesText;
   toolkit::ComboBox& frames = mainForm_.framesList;

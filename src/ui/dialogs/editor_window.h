@@ -3,6 +3,7 @@
 // The editor is created anew at each opening and destroyed when it closes.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "ui/chrome/skin.h"
 #include "ui/dialogs/editor_form.h"
 #include "ui/main/main_form.h"
+#include "ui/not_reentrant.h"
 
 namespace ui {
 
@@ -30,14 +32,25 @@ class EditorWindow {
   // The editor while it is open; nullptr when closed.
   EditorForm* Form() const { return instance_.Get(); }
 
+  // Save is writing an animation; Exit waits for it.
+  bool Saving() const { return saving_.Running(); }
+  // Called when a save has ended, written or not.
+  std::function<void()> onSaveFinished;
+
  private:
   std::unique_ptr<EditorForm> Create();
+  // Runs `command` on `form` once the program is free to open a box, if
+  // that editor is still open then.
+  void WhenFree(const void* key, EditorForm& form, void (EditorWindow::*command)(EditorForm&));
+  void Save(EditorForm& form);
   void FillFromFrames(EditorForm& form);
   static void AddReverse(EditorForm& form);
   void TakeLinesAsFrames(EditorForm& form);
+  void MakeLinesTheFrames(EditorForm& form);
 
   MainForm& mainForm_;
   toolkit::FormInstance<EditorForm> instance_;
+  NotReentrant saving_, reversing_, takingLines_;
 };
 
 }  // namespace ui

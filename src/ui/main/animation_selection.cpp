@@ -27,7 +27,8 @@ void CheckFrameLengths(MainForm& mainForm) {
     frames.SetList(i, text::RemoveSpaces(frames.List(i)));
     app.DoEvents();
   }
-  app.MsgBox(kTooLongText, toolkit::MsgBoxIcon::Critical, kTooLongTitle);
+  // A selection made while a frame is under way tells once it has ended.
+  app.MsgBoxWhenFree(kTooLongText, toolkit::MsgBoxIcon::Critical, kTooLongTitle);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void LoadCustomAnimation(MainForm& mainForm, std::string_view name) {
   mainForm.framesList.Clear();
   std::optional<std::vector<std::string>> frames = ReadCustomAnimation(mainForm.App(), name);
   if (!frames) {
-    mainForm.App().MsgBox(UnreadableText(name), toolkit::MsgBoxIcon::Critical, kUnreadableTitle);
+    mainForm.App().MsgBoxWhenFree(UnreadableText(name), toolkit::MsgBoxIcon::Critical, kUnreadableTitle);
     return;
   }
   for (std::string& frame : *frames) mainForm.framesList.AddItem(std::move(frame));

@@ -31,7 +31,7 @@ void BuildAnimation(MainForm& mainForm, int number);
 
 // Replaces the frames list with the frames of the named custom animation.
 // Pumps no events. A file that cannot be read leaves the list empty and
-// tells the user.
+// tells the user (once the frame under way, if any, has ended).
 void LoadCustomAnimation(MainForm& mainForm, std::string_view name);
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include <string>
+#include <utility>
 
 #include "automation/dialog_concealment.h"
 #include "automation/screen_name_reader.h"
@@ -81,9 +82,11 @@ void MainWindow::ApplySpeedText() {
   }
 }
 
+// With no frames there is nothing to start, but a running animation (its
+// list emptied meanwhile) still stops: Stop must never be dead.
 void MainWindow::StartOrStop() {
-  if (form_.framesList.ListCount() == 0) return;
-  form_.framesList.SetListIndex(0);
+  if (form_.framesList.ListCount() == 0 && !Playing()) return;
+  SelectFirstFrame();
   if (!Playing()) {
     form_.startStopButton.SetCaption(std::string(kStopCaption));
     form_.startStopButton.SetToolTipText(std::string(kStopToolTip));
@@ -138,16 +141,29 @@ void MainWindow::StopPlayback() {
 // switches it on again. The tick does not pump: a playback tick run inside
 // it would hold a whole transaction inside the concealment tick, which
 // cannot tick again meanwhile, and the messenger's dialog would stay on the
-// screen until the answer. While a transaction runs, its own passes hide
-// each window of the messenger's it looks for, so the tick does not look
-// again (six look-ups a tick, each a round trip to the window system).
+// screen until the answer. It runs inside the transactions' pumps too, so
+// however long the messenger takes to answer, a box it shows meanwhile
+// (Status) is hidden within a tick; the windows a transaction waits on it
+// hides itself.
 void MainWindow::ConcealMessengerDialogs() {
   if (!Playing()) {
     form_.concealTimer.SetEnabled(false);
     return;
   }
-  if (transaction_.Running()) return;
-  automation::HideMessengerDialogs(messenger_);
+  automation::HideMessengerDialogs(messenger_, transaction_.Target(), transaction_.Running());
+}
+
+// While a frame is under way: 1 ms waits, boxes held back until it ends,
+// and the keyboard noted, so that it can be taken back from the messenger
+// if one of its windows took it.
+void MainWindow::TransactionUnderWay(bool underWay) {
+  toolkit::Application& app = form_.App();
+  app.Backend().SetShortWaits(underWay);
+  app.SetOccupied(underWay);
+  if (underWay)
+    app.Backend().NoteKeyboardOwner();
+  else
+    app.Backend().TakeKeyboardBackFrom(transaction_.Target().process);
 }
 
 // The animation stops before the box shows, so no tick runs under it.
@@ -164,14 +180,23 @@ void MainWindow::FormatFailed(automation::FormatFailure failure) {
 }
 
 // The program is leaving: nothing more reaches the messenger, also not from
-// the timers that the failure box's own loop would go on running.
+// the timers that the failure box's own loop would go on running. A save
+// being written (Exit pressed inside its pumps) is finished first.
 void MainWindow::ExitWithShortcut() {
+  if (savingUnderWay && savingUnderWay()) {
+    exitAfterSave_ = true;
+    return;
+  }
   form_.playbackTimer.SetEnabled(false);
   form_.concealTimer.SetEnabled(false);
   form_.watchTimer.SetEnabled(false);
   transaction_.TakeNoMoreFrames();
   WriteExitShortcut(form_.App());
   EndProgram();
+}
+
+void MainWindow::SaveFinished() {
+  if (std::exchange(exitAfterSave_, false)) ExitWithShortcut();
 }
 
 void MainWindow::EndProgram() {

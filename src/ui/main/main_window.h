@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "automation/format_transaction.h"
@@ -72,14 +73,16 @@ class MainWindow final : public automation::TransactionHost {
   void WaitForEvents(int maxMs) override { form_.App().WaitForEvents(maxMs); }
   void LetOthersRun(int maxMs) override { form_.App().Backend().LetOthersRun(maxMs); }
   void FormatFailed(automation::FormatFailure failure) override;
-  void TransactionUnderWay(bool underWay) override {
-    form_.App().Backend().SetShortWaits(underWay);
-    form_.App().Backend().SetKeepKeyboard(underWay);
-  }
+  void TransactionUnderWay(bool underWay) override;
 
   // Ends the program: first closes what a running transaction opened in the
   // messenger, so no hidden dialog is left behind.
   [[noreturn]] void EndProgram();
+
+  // Whether the user's work is being written (a save); Exit waits for it.
+  std::function<bool()> savingUnderWay;
+  // That work is done: an Exit pressed meanwhile goes on now.
+  void SaveFinished();
 
  private:
   void StartUp();
@@ -99,6 +102,7 @@ class MainWindow final : public automation::TransactionHost {
   MainForm& form_;
   const automation::MessengerWindows& messenger_;
   automation::FormatTransaction& transaction_;
+  bool exitAfterSave_ = false;
 };
 
 }  // namespace ui
