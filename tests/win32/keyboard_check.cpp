@@ -3,7 +3,8 @@
 // Enter and an accessibility tool's click, each named by its caption; Enter
 // and Esc on a form as on a dialog; boxes that open in front of the window
 // the user works in and take their keys even while a timer's handler pumps
-// inside the box's own loop.
+// inside the box's own loop; the keyboard taken back after a frame only from
+// the messenger.
 #include <windows.h>
 
 #include <string>
@@ -277,6 +278,86 @@ void BoxesInFrontTakingKeys(Application& app, Win32Backend& backend) {
   Pump(app, 50);
 }
 
+// A top-level window of another thread: it stands for the messenger's
+// windows, or for another program's, by the process TakeKeyboardBackFrom is
+// given (all of them are this process here).
+class OtherThreadWindow {
+ public:
+  OtherThreadWindow() {
+    ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    thread_ = CreateThread(nullptr, 0, &Run, this, 0, &threadId_);
+    WaitForSingleObject(ready_, 5000);
+  }
+  ~OtherThreadWindow() {
+    PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+    WaitForSingleObject(thread_, 5000);
+    CloseHandle(thread_);
+    CloseHandle(ready_);
+  }
+  OtherThreadWindow(const OtherThreadWindow&) = delete;
+  OtherThreadWindow& operator=(const OtherThreadWindow&) = delete;
+
+  HWND Handle() const { return window_; }
+
+ private:
+  static DWORD WINAPI Run(void* self) {
+    auto* me = static_cast<OtherThreadWindow*>(self);
+    me->window_ = CreateWindowExA(0, "STATIC", "Other thread", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 200, 100,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetEvent(me->ready_);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+    DestroyWindow(me->window_);
+    return 0;
+  }
+
+  HANDLE ready_ = nullptr;
+  HANDLE thread_ = nullptr;
+  DWORD threadId_ = 0;
+  HWND window_ = nullptr;
+};
+
+// After a frame the keyboard goes back to the program's window only from
+// the messenger's window that took it during the frame: a person who went to
+// another program, or to another window of this one, keeps typing there.
+void KeyboardTakenBackOnlyFromTheMessenger(Application& app, KeysForm& form, Win32Backend& backend) {
+  OtherThreadWindow other;
+  KeysForm second(app, 400);
+  second.Show();
+  HWND mine = Hwnd(backend.NativeHandleOf(form));
+  HWND mySecond = Hwnd(backend.NativeHandleOf(second));
+  const DWORD messenger = GetCurrentProcessId();
+  const DWORD notTheMessenger = messenger + 4;
+  const auto activate = [&](HWND window) {
+    SetForegroundWindow(window);
+    Pump(app, 150);
+  };
+  struct Case {
+    const char* what;
+    HWND before;
+    HWND takes;
+    DWORD process;
+    HWND keeps;
+  };
+  const Case cases[] = {
+      {"the messenger took it: back to the program", mine, other.Handle(), messenger, mine},
+      {"another program took it: it keeps it", mine, other.Handle(), notTheMessenger, other.Handle()},
+      {"another program had it before the frame: it keeps it", other.Handle(), other.Handle(), messenger,
+       other.Handle()},
+      {"the program's other window took it: it keeps it", mine, mySecond, messenger, mySecond},
+  };
+  for (const Case& c : cases) {
+    activate(c.before);
+    backend.NoteKeyboardOwner();
+    if (c.takes != c.before) activate(c.takes);
+    backend.TakeKeyboardBackFrom(c.process);
+    Pump(app, 150);
+    Check(GetForegroundWindow() == c.keeps, c.what);
+  }
+  second.Unload();
+  activate(mine);
+}
+
 }  // namespace
 
 int main() {
@@ -289,5 +370,6 @@ int main() {
   KeysPressButtons(app, form, backend);
   KeysWithoutDialogButtons(app, backend);
   BoxesInFrontTakingKeys(app, backend);
+  KeyboardTakenBackOnlyFromTheMessenger(app, form, backend);
   return check::Summary();
 }
