@@ -278,6 +278,34 @@ TEST_F(Playback, AHungMessengerStopsPlaybackWithoutFreezingTheProgram) {
   EXPECT_EQ(app.Now() - before, 300);
 }
 
+// A frame that gets no answer stops the animation; only then is what the
+// messenger left open shown again (the dialog, whose Cancel does nothing
+// here), and its own Status notice, hidden while playing, stays hidden.
+TEST_F(Playback, AfterAGiveUpTheDialogLeftOpenIsShownOnceStoppedAndAStatusBoxStaysHidden) {
+  sim::MessengerScript script;
+  script.answer = sim::AnswerRule::Never;
+  script.dismissWorks = false;
+  Ready(kThreeFrames, 10, script);
+  ClickStartStop();
+  wsys::Hwnd status = 0;
+  backend.ScheduleInput(150, [&] { status = messenger.ShowStatusBox(); });
+  bool dialogShownAtTheBox = true, playingAtTheBox = true;
+  backend.onMessageBox = [&](const auto&) {
+    dialogShownAtTheBox = desktop.IsVisible(messenger.Dialog());
+    playingAtTheBox = main().playbackTimer.Enabled();
+  };
+  RunFor(automation::kMessengerAnswerTimeoutMs + 500);
+
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].title, ui::kNoAnswerTitle);
+  EXPECT_FALSE(playingAtTheBox);
+  EXPECT_FALSE(dialogShownAtTheBox);
+  ASSERT_NE(messenger.Dialog(), 0u);
+  EXPECT_TRUE(desktop.IsVisible(messenger.Dialog()));
+  ASSERT_NE(status, 0u);
+  EXPECT_FALSE(desktop.IsVisible(status));
+}
+
 TEST_F(Playback, ANewAnimationChosenDuringATransactionGoesOnAtItsSecondFrame) {
   sim::MessengerScript script;
   script.answerDelay = {1, 50};
