@@ -433,9 +433,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // While playing, the main window hides the messenger's dialogs every
   // millisecond, through the same windows the transaction hides them with.
   toolkit::Timer concealTimer(rig.app, "concealTimer", 1, concealing);
-  concealTimer.onTimer = [&rig] {
-    if (rig.host.playing)
-      automation::HideMessengerDialogs(rig.windows, rig.transaction.Target(), rig.transaction.Running());
+  automation::DialogConcealment concealment(rig.windows);
+  concealTimer.onTimer = [&] {
+    if (rig.host.playing) concealment.Tick(rig.transaction.Target(), rig.transaction.Running());
   };
   for (std::size_t i = 0; i < kMaxEvents && !in.Done(); ++i) ScheduleEvent(rig, in);
 

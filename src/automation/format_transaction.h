@@ -22,6 +22,11 @@ inline constexpr std::int64_t kMessengerAnswerTimeoutMs = 5000;
 // input arrives or this long, so that it does not spin the processor.
 inline constexpr int kPassIdleMs = 1;
 
+// How often a wait makes sure that the messenger is still there: each pass
+// looks for its windows, so a messenger that quits shows as nothing found,
+// and this only tells that apart from one that is slow.
+inline constexpr int kStillThereEveryMs = 10;
+
 // How long the program, when it ends in the middle of a transaction, goes on
 // closing what the transaction opened in the messenger.
 inline constexpr int kCloseOnEndBoundMs = 1000;

@@ -3,6 +3,7 @@
 // actions, all of which keep to the messenger's own process.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -110,6 +111,12 @@ class MessengerWindows {
   // again by ShowAgainWhatWasHidden.
   void Hide(MessengerWindow window, Reveal reveal = Reveal::OnGiveUp) const;
 
+  // A new frame begins: a window the messenger keeps from frame to frame
+  // (a dialog it hides and shows again rather than closes) is looked at again.
+  void FrameBegins() const {
+    for (HiddenWindow& hidden : hidden_) hidden.settled = false;
+  }
+
   // Shows again, without activating them, the windows hidden here with
   // Reveal::OnGiveUp that are still open, and forgets them all: for when a
   // transaction gives up and leaves behind what it could not close.
@@ -120,12 +127,15 @@ class MessengerWindows {
     wsys::Hwnd handle;
     wsys::ProcessId process;  // a handle reused by another program is left alone
     Reveal reveal;
+    bool settled = false;  // hidden again after its own show: it stays hidden this frame
   };
+  static constexpr std::size_t kFirstPrune = 16;
 
   MessengerWindow Owned(wsys::Hwnd window, wsys::ProcessId messenger) const;
 
   wsys::WindowSystem& windows_;
   mutable std::vector<HiddenWindow> hidden_;
+  mutable std::size_t pruneAt_ = kFirstPrune;
 };
 
 }  // namespace automation

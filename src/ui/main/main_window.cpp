@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "automation/dialog_concealment.h"
 #include "automation/screen_name_reader.h"
 #include "text/ansi_text.h"
 #include "ui/main/animation_selection.h"
@@ -150,7 +149,7 @@ void MainWindow::ConcealMessengerDialogs() {
     form_.concealTimer.SetEnabled(false);
     return;
   }
-  automation::HideMessengerDialogs(messenger_, transaction_.Target(), transaction_.Running());
+  concealment_.Tick(transaction_.Target(), transaction_.Running());
 }
 
 // While a frame is under way: 1 ms waits, boxes held back until it ends,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+#include "automation/dialog_concealment.h"
 #include "automation/format_transaction.h"
 #include "automation/messenger_windows.h"
 #include "automation/transaction_host.h"
@@ -102,6 +103,7 @@ class MainWindow final : public automation::TransactionHost {
   MainForm& form_;
   const automation::MessengerWindows& messenger_;
   automation::FormatTransaction& transaction_;
+  automation::DialogConcealment concealment_{messenger_};
   bool exitAfterSave_ = false;
 };
 
