@@ -134,14 +134,16 @@ bench_own_process() {
   [ -z "$all" ] || run own_floor_spin animator-bench-own-process floor-spin "$seconds" own-floor-spin "$messenger"
   [ -z "$all" ] || run own_play_conceal100 animator-bench-own-process play "$seconds" own-play-conceal100 "$messenger" 100
   # A messenger that shows a new Status box every 700 ms, as its notices
-  # come while the user chats; then the same answering after 150 ms, as a
-  # busy one does, beside the straight-line driver against that messenger.
+  # come while the user chats, answering at once and then after 150 ms, as
+  # a busy one does.
   run own_play_status animator-bench-own-process play "$seconds" own-play-status "$messenger" \
     -- --status-box-every 700
-  run own_play_slow animator-bench-own-process play "$seconds" own-play-slow "$messenger" \
+  run own_play_slow_status animator-bench-own-process play "$seconds" own-play-slow-status "$messenger" \
     -- --answer-delay 150 --status-box-every 700
-  run own_floor_slow animator-bench-own-process floor "$seconds" own-floor-slow "$messenger" \
-    -- --answer-delay 150 --status-box-every 700
+  # Answers after 150 ms without the Status boxes, which the straight-line
+  # driver would leave piling up on screen: the program beside the driver.
+  run own_floor_slow animator-bench-own-process floor "$seconds" own-floor-slow "$messenger" -- --answer-delay 150
+  run own_play_slow animator-bench-own-process play "$seconds" own-play-slow "$messenger" -- --answer-delay 150
 }
 desktop_start
 trap desktop_stop EXIT
@@ -169,7 +171,7 @@ awk '$1 == "RESULT" { v[$2] = $3 }
 # Processor time per applied frame, the program against the straight-line
 # driver of the same run: its own process and the wineserver under each.
 # own_frame_cpu: the messenger answering at once; own_frame_cpu_slow: after
-# 150 ms, with its Status boxes.
+# 150 ms.
 awk '$1 == "RESULT" { v[$2] = $3 }
   function per_frame(name, program, driver) {
     split("process_unix_cpu_ms_per_frame wineserver_cpu_ms_per_frame", f, " ")
@@ -276,7 +278,7 @@ plot_cdf "$out/own-process-frames.png" \
 plot_cdf "$out/own-process-visible-slow.png" \
   "Time on screen of each messenger window, playing at speed 10, the messenger in its own process" \
   "$out/own-play-visible.txt" "answers at once" "$out/own-play-status-visible.txt" "answers at once, Status boxes" \
-  "$out/own-play-slow-visible.txt" "answers after 150 ms, Status boxes"
+  "$out/own-play-slow-status-visible.txt" "answers after 150 ms, Status boxes"
 plot_hist "$out/own-play-visible.txt" \
   "Time on screen of each messenger window, playing at speed 10, the messenger in its own process" "ms" \
   "$out/own-process-visible.png"

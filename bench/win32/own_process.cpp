@@ -33,11 +33,13 @@
 // playing program is still playing when the messenger is closed at the end
 // (it keeps the messenger's windows hidden only while it plays).
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -117,18 +119,21 @@ class Meter {
   struct UnixPids {
     std::string self, messenger, wineserver;
   };
-  // Looked up once, before the first sample.
-  static const UnixPids &Pids() {
-    static const UnixPids pids = [] {
+  // Looked up once, before the first sample. The messenger is the one
+  // writing this run's log: one left over from another run is passed over.
+  const UnixPids &Pids() const {
+    static const UnixPids pids = [&] {
       char path[MAX_PATH] = {};
       ::GetModuleFileNameA(nullptr, path, MAX_PATH);
       std::string exe = path;
       exe = exe.substr(exe.find_last_of("\\/") + 1);
-      return UnixPids{bench::UnixPidOf(exe), bench::UnixPidOf("messenger-sim.exe"), bench::WineserverPid()};
+      char log[MAX_PATH] = {};
+      ::GetFullPathNameA(logPath_.c_str(), MAX_PATH, log, nullptr);
+      return UnixPids{bench::UnixPidOf(exe), bench::UnixPidOf("messenger-sim.exe", log), bench::WineserverPid()};
     }();
     return pids;
   }
-  static void Take(Sample &sample) {
+  void Take(Sample &sample) const {
     const UnixPids &pids = Pids();
     sample.wall = PreciseMs();
     sample.process = bench::ProcessCpuMs();
@@ -159,6 +164,54 @@ void CloseStatusBoxes() {
     ::Sleep(10);
   }
 }
+
+// A box of the program's waits for a person for good (a frame the messenger
+// never answers stops the animation with one): a thread of its own closes
+// each as a person would, once it is on screen, and says what it said.
+class BoxCloser {
+ public:
+  BoxCloser() : thread_([this] { Watch(); }) {}
+  ~BoxCloser() {
+    stop_ = true;
+    thread_.join();
+  }
+  BoxCloser(const BoxCloser &) = delete;
+  BoxCloser &operator=(const BoxCloser &) = delete;
+  int Closed() const { return closed_; }
+
+ private:
+  static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    char className[16] = {};
+    ::GetClassNameA(window, className, sizeof className);
+    if (process != ::GetCurrentProcessId() || std::string(className) != "#32770" || !::IsWindowVisible(window))
+      return TRUE;
+    *reinterpret_cast<HWND *>(found) = window;
+    return FALSE;
+  }
+  void Watch() {
+    HWND last = nullptr;
+    while (!stop_) {
+      HWND box = nullptr;
+      ::EnumWindows(&FindBox, reinterpret_cast<LPARAM>(&box));
+      if (box && box != last) {
+        char title[128] = {}, text[512] = {};
+        ::GetWindowTextA(box, title, sizeof title);
+        ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // a message box's text
+        std::fprintf(stderr, "the program showed a box \"%s\": %s\n", title, text);
+        ++closed_;
+        last = box;
+      }
+      if (box) ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+      ::Sleep(100);
+    }
+  }
+
+  std::atomic<bool> stop_{false};
+  std::atomic<int> closed_{0};
+  std::thread thread_;
+};
 
 // Runs `body` between the meter's start and stop; the messenger is closed
 // after it (if `body` has not closed it), so that its log is whole, and the
@@ -193,6 +246,7 @@ int Program(const std::string &mode, int seconds, const std::string &out, bench:
   ui::Program program(app, windows);
   const bool play = mode == "play";
   std::vector<double> ticks;
+  const BoxCloser boxes;
   try {
     program.Start();
     app.RunFor(1000);  // start-up settles
@@ -208,9 +262,14 @@ int Program(const std::string &mode, int seconds, const std::string &out, bench:
       if (play) program.mainForm.startStopButton.onClick();
       if (concealMs > 0) program.mainForm.concealTimer.SetInterval(concealMs);
       const bench::CountingWindowSystem::Tally before = windows.Counted();
-      app.RunFor(static_cast<std::int64_t>(seconds) * 1000);
+      const double start = PreciseMs(), end = start + seconds * 1000.0;
+      // A program that stops playing by itself (a frame given up, its box
+      // closed) ends the stretch: what follows is not playing.
+      do {
+        app.RunFor(100);
+      } while (PreciseMs() < end && (!play || playback.Enabled()));
       meter.Stop();
-      bench::PrintCalls(name, before, windows.Counted(), seconds);
+      bench::PrintCalls(name, before, windows.Counted(), (PreciseMs() - start) / 1000);
       // No transaction runs between two turns of the loop: the last frame
       // has ended. The messenger goes while the program still plays, so
       // that every window it showed was shown while playing.
@@ -223,6 +282,7 @@ int Program(const std::string &mode, int seconds, const std::string &out, bench:
     });
     if (!play) return 0;
     Result(name, "still_playing_at_end", stillPlaying ? 1 : 0);
+    Result(name, "program_boxes", boxes.Closed());
     std::vector<double> intervals;
     for (std::size_t i = 1; i < ticks.size(); ++i) intervals.push_back(ticks[i] - ticks[i - 1]);
     bench::WriteValues(out + "-intervals.txt", intervals);

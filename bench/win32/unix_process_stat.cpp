@@ -42,8 +42,8 @@ std::string PrefixOf(const std::string &pid) {
 
 }  // namespace
 
-std::string UnixPidOf(const std::string &exeName) {
-  const std::string wanted = Lower(exeName);
+std::string UnixPidOf(const std::string &exeName, const std::string &argument) {
+  const std::string wanted = Lower(exeName), wantedArgument = Lower(argument);
   const std::string ws = WineserverPid();
   const std::string prefix = ws.empty() ? std::string() : PrefixOf(ws);
   WIN32_FIND_DATAA entry;
@@ -61,6 +61,7 @@ std::string UnixPidOf(const std::string &exeName) {
     const std::size_t before = program.size() - wanted.size();
     if (before > 0 && program[before - 1] != '/' && program[before - 1] != '\\') continue;
     if (!prefix.empty() && PrefixOf(pid) != prefix) continue;
+    if (!wantedArgument.empty() && command.find('\0' + wantedArgument + '\0') == std::string::npos) continue;
     found = pid;
   } while (found.empty() && FindNextFileA(search, &entry));
   FindClose(search);

@@ -15,10 +15,12 @@ double UnixCpuMs(const std::string &pid);
 double UnixPeakResidentMb(const std::string &pid);
 
 // The Unix pid of the Wine process of this prefix (the wineserver's
-// WINEPREFIX) that runs the program `exeName` ("messenger-sim.exe"); empty
-// when there is none. Wine opens files in the wineserver, so /proc/self
-// would be the wineserver's: this process finds its own pid this way too.
-std::string UnixPidOf(const std::string &exeName);
+// WINEPREFIX) that runs the program `exeName` ("messenger-sim.exe"), with
+// `argument` among its arguments if one is given (one of several of the
+// same program); empty when there is none. Wine opens files in the
+// wineserver, so /proc/self would be the wineserver's: this process finds
+// its own pid this way too.
+std::string UnixPidOf(const std::string &exeName, const std::string &argument = {});
 
 // The wineserver's pid from BENCH_WINESERVER_PID (the bench script sets
 // it); empty when not set.
