@@ -51,6 +51,10 @@ struct MessengerScript {
   int formatCommandId = 4660;
 
   Delay dialogDelay;  // from the format command to the dialog
+  // Set: the dialog is made hidden and shows itself this long after, as a
+  // modal dialog does once its loop is first idle, whether or not it was
+  // hidden meanwhile; a press on its buttons before then is lost.
+  std::optional<Delay> dialogShowsAfter;
   Delay answerDelay;  // from the submit click to the answer box
   AnswerRule answer = AnswerRule::ByName;
 

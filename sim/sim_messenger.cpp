@@ -112,6 +112,10 @@ void SimMessenger::OnMessage(SimDesktop& /*desktop*/, wsys::Hwnd target, unsigne
 }
 
 void SimMessenger::OnClick(wsys::Hwnd button) {
+  if ((button == submit_ || button == dismiss_) && Dialog() && dialogShowDue_) {
+    ++lostPresses_;
+    return;
+  }
   if (button == submit_ && Dialog()) {
     submitted_.push_back(desktop_->TextOf(nameField_));
     if (script_.quitAt == QuitMoment::OnSubmit) return Quit();
@@ -153,6 +157,10 @@ void SimMessenger::OnRun(SimDesktop& /*desktop*/, std::int64_t nowMs) {
     dialogDue_.reset();
     ShowDialog();
   }
+  if (dialogShowDue_ && Due(*dialogShowDue_, nowMs)) {
+    dialogShowDue_.reset();
+    if (Dialog()) desktop_->ShowWindow(dialog_, wsys::kSwShowNoActivate);
+  }
   if (answerDue_ && Due(*answerDue_, nowMs)) {
     const std::string form = std::move(answerDue_->text);
     answerDue_.reset();
@@ -166,6 +174,7 @@ std::int64_t SimMessenger::NextEventAt() const {
   std::int64_t next = std::numeric_limits<std::int64_t>::max();
   if (dialogDue_) next = std::min(next, dialogDue_->dueAt);
   if (answerDue_) next = std::min(next, answerDue_->dueAt);
+  if (dialogShowDue_) next = std::min(next, dialogShowDue_->dueAt);
   return next;
 }
 
@@ -193,9 +202,16 @@ void SimMessenger::CreateDialog() {
   nameField_ = child(automation::kEditClass, displayForm_, "nameField");
   submit_ = child(automation::kButtonClass, "OK", "okButton");
   dismiss_ = script_.singleButtonDialog ? 0 : child(automation::kButtonClass, "Cancel", "cancelButton");
+  if (script_.dialogShowsAfter) {
+    desktop.ShowWindow(dialog_, wsys::kSwHide);
+    After(*script_.dialogShowsAfter, dialogShowDue_, {}, [this](const std::string&) {
+      if (Dialog()) desktop_->ShowWindow(dialog_, wsys::kSwShowNoActivate);
+    });
+  }
 }
 
 void SimMessenger::DestroyDialog() {
+  dialogShowDue_.reset();
   desktop_->Destroy(dialog_);
   dialog_ = nameField_ = submit_ = dismiss_ = 0;
 }

@@ -63,6 +63,8 @@ class SimMessenger final : public SimProcess {
   const std::vector<std::string>& AcceptedForms() const { return accepted_; }
   int DismissClicks() const { return dismissClicks_; }
   int BoxPresses() const { return boxPresses_; }
+  // Presses on the dialog's buttons before it had shown itself.
+  int LostPresses() const { return lostPresses_; }
 
   // --- SimProcess ---
   void OnMessage(SimDesktop& desktop, wsys::Hwnd target, unsigned message, std::uintptr_t wParam,
@@ -109,7 +111,7 @@ class SimMessenger final : public SimProcess {
   wsys::Hwnd dialog_ = 0, nameField_ = 0, submit_ = 0, dismiss_ = 0;
   std::vector<Box> boxes_;  // oldest first
   ClickTracker clicks_;
-  std::optional<Pending> dialogDue_, answerDue_;
+  std::optional<Pending> dialogDue_, answerDue_, dialogShowDue_;
   int nextCommandId_ = 0;
 
   int formatCommands_ = 0;
@@ -118,6 +120,7 @@ class SimMessenger final : public SimProcess {
   std::vector<std::string> accepted_;
   int dismissClicks_ = 0;
   int boxPresses_ = 0;
+  int lostPresses_ = 0;
 };
 
 }  // namespace sim

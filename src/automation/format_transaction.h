@@ -27,6 +27,9 @@ inline constexpr int kPassIdleMs = 1;
 // and this only tells that apart from one that is slow.
 inline constexpr int kStillThereEveryMs = 10;
 
+// How long the submit waits for the dialog to have been on the screen once.
+inline constexpr int kDialogShowWaitMs = 250;
+
 // How long the program, when it ends in the middle of a transaction, goes on
 // closing what the transaction opened in the messenger.
 inline constexpr int kCloseOnEndBoundMs = 1000;

@@ -111,6 +111,10 @@ class MessengerWindows {
   // again by ShowAgainWhatWasHidden.
   void Hide(MessengerWindow window, Reveal reveal = Reveal::OnGiveUp) const;
 
+  // Whether the window has been on the screen since it was made, as far as
+  // these look-ups saw: visible now, or found visible by a Hide here.
+  bool ShownYet(MessengerWindow window) const;
+
   // A new frame begins: a window the messenger keeps from frame to frame
   // (a dialog it hides and shows again rather than closes) is looked at again.
   void FrameBegins() const {
@@ -127,6 +131,7 @@ class MessengerWindows {
     wsys::Hwnd handle;
     wsys::ProcessId process;  // a handle reused by another program is left alone
     Reveal reveal;
+    bool shown = false;    // found on the screen by a Hide here
     bool settled = false;  // hidden again after its own show: it stays hidden this frame
   };
   static constexpr std::size_t kFirstPrune = 16;

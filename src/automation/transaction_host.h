@@ -33,6 +33,12 @@ class TransactionHost {
   // An animation plays: the transaction then hides every window it finds.
   virtual bool Playing() = 0;
 
+  // A frame got no answer and the transaction has closed what it could; it
+  // then shows again what it had hidden and could not close. Called before
+  // that: an animation that plays stops here, so that nothing hidden is
+  // shown again while it plays.
+  virtual void FrameGivenUp() {}
+
   // A frame ended without being accepted, after the transaction closed what
   // it could. Called once per such frame, before the next queued one runs.
   virtual void FormatFailed(FormatFailure failure) = 0;

@@ -260,6 +260,25 @@ TEST_F(FormatTransaction, AnImpostorBuddyListMetMidFrameIsNeverAddressed) {
   EXPECT_TRUE(desktop.MessagesOf(impostor.window).empty());
 }
 
+// A messenger whose dialog shows itself a few milliseconds after it is made
+// (as a modal dialog does once its loop is idle) loses a press made before
+// then; the submit, pressed once, waits for the dialog to have shown, also
+// when it is hidden again at once while playing.
+TEST_F(FormatTransaction, TheSubmitWaitsForTheDialogToHaveShownItself) {
+  for (const bool playing : {true, false}) {
+    SCOPED_TRACE(playing ? "playing" : "not playing");
+    test_support::SimFixture f;
+    f.messenger.Script().dialogShowsAfter = sim::Delay{1, 4};
+    f.StartMessenger();
+    f.host.playing = playing;
+    f.transaction.ApplyFormat("AB CD");
+    EXPECT_EQ(f.messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
+    EXPECT_EQ(f.messenger.LostPresses(), 0);
+    EXPECT_TRUE(f.host.failures.empty());
+    EXPECT_LT(f.app.Now(), 100);
+  }
+}
+
 TEST_F(FormatTransaction, GivingUpClosesWhatTheMessengerStillShows) {
   messenger.Script().answer = sim::AnswerRule::Never;
   StartMessenger();

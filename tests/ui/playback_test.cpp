@@ -278,9 +278,10 @@ TEST_F(Playback, AHungMessengerStopsPlaybackWithoutFreezingTheProgram) {
   EXPECT_EQ(app.Now() - before, 300);
 }
 
-// A frame that gets no answer stops the animation; only then is what the
-// messenger left open shown again (the dialog, whose Cancel does nothing
-// here), and its own Status notice, hidden while playing, stays hidden.
+// A frame that gets no answer stops the animation; only then, before the
+// box says so, is what the messenger left open shown again (the dialog,
+// whose Cancel does nothing here). Its own Status notice, hidden while
+// playing, stays hidden.
 TEST_F(Playback, AfterAGiveUpTheDialogLeftOpenIsShownOnceStoppedAndAStatusBoxStaysHidden) {
   sim::MessengerScript script;
   script.answer = sim::AnswerRule::Never;
@@ -289,7 +290,7 @@ TEST_F(Playback, AfterAGiveUpTheDialogLeftOpenIsShownOnceStoppedAndAStatusBoxSta
   ClickStartStop();
   wsys::Hwnd status = 0;
   backend.ScheduleInput(150, [&] { status = messenger.ShowStatusBox(); });
-  bool dialogShownAtTheBox = true, playingAtTheBox = true;
+  bool dialogShownAtTheBox = false, playingAtTheBox = true;
   backend.onMessageBox = [&](const auto&) {
     dialogShownAtTheBox = desktop.IsVisible(messenger.Dialog());
     playingAtTheBox = main().playbackTimer.Enabled();
@@ -298,10 +299,9 @@ TEST_F(Playback, AfterAGiveUpTheDialogLeftOpenIsShownOnceStoppedAndAStatusBoxSta
 
   ASSERT_EQ(MessageBoxes().size(), 1u);
   EXPECT_EQ(MessageBoxes()[0].title, ui::kNoAnswerTitle);
+  EXPECT_EQ(MessageBoxes()[0].text, ui::kNoAnswerStoppedText);
   EXPECT_FALSE(playingAtTheBox);
-  EXPECT_FALSE(dialogShownAtTheBox);
-  ASSERT_NE(messenger.Dialog(), 0u);
-  EXPECT_TRUE(desktop.IsVisible(messenger.Dialog()));
+  EXPECT_TRUE(dialogShownAtTheBox);
   ASSERT_NE(status, 0u);
   EXPECT_FALSE(desktop.IsVisible(status));
 }

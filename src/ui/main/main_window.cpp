@@ -165,13 +165,16 @@ void MainWindow::TransactionUnderWay(bool underWay) {
     app.Backend().TakeKeyboardBackFrom(transaction_.Target().process);
 }
 
+bool MainWindow::StopForFault() {
+  if (!Playing()) return false;
+  form_.startStopButton.SetCaption(std::string(kStoppedByFaultCaption));
+  form_.playbackTimer.SetEnabled(false);
+  return true;
+}
+
 // The animation stops before the box shows, so no tick runs under it.
 void MainWindow::FormatFailed(automation::FormatFailure failure) {
-  const bool stopped = Playing();
-  if (stopped) {
-    form_.startStopButton.SetCaption(std::string(kStoppedByFaultCaption));
-    form_.playbackTimer.SetEnabled(false);
-  }
+  const bool stopped = std::exchange(stoppedByFault_, false) || StopForFault();
   if (failure == automation::FormatFailure::Refused)
     form_.App().MsgBox(stopped ? kRefusedWhilePlayingText : kRefusedText, toolkit::MsgBoxIcon::Critical, kRefusedTitle);
   else

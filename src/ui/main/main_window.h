@@ -73,6 +73,7 @@ class MainWindow final : public automation::TransactionHost {
   std::int64_t NowMs() override { return form_.App().Now(); }
   void WaitForEvents(int maxMs) override { form_.App().WaitForEvents(maxMs); }
   void LetOthersRun(int maxMs) override { form_.App().Backend().LetOthersRun(maxMs); }
+  void FrameGivenUp() override { stoppedByFault_ = StopForFault(); }
   void FormatFailed(automation::FormatFailure failure) override;
   void TransactionUnderWay(bool underWay) override;
 
@@ -94,6 +95,9 @@ class MainWindow final : public automation::TransactionHost {
   void PlayNextFrame();
   void StopPlayback();
   void ConcealMessengerDialogs();
+  // A frame failed: stops the animation, if it plays, with "[Start]" for a
+  // caption. Returns whether it did.
+  bool StopForFault();
   void ExitWithShortcut();
 
   void EnableActions(bool enabled);
@@ -105,6 +109,7 @@ class MainWindow final : public automation::TransactionHost {
   automation::FormatTransaction& transaction_;
   automation::DialogConcealment concealment_{messenger_};
   bool exitAfterSave_ = false;
+  bool stoppedByFault_ = false;  // the frame given up stopped the animation
 };
 
 }  // namespace ui
