@@ -107,8 +107,8 @@ class MessengerWindows {
   // Presses the first button of `box`; false when there was nothing to press.
   bool PressFirstButton(MessengerWindow box) const;
 
-  // Hides the window and remembers it; with Reveal::OnGiveUp it is shown
-  // again by ShowAgainWhatWasHidden.
+  // Hides the window once it is on the screen, and remembers it; with
+  // Reveal::OnGiveUp it is shown again by ShowAgainWhatWasHidden.
   void Hide(MessengerWindow window, Reveal reveal = Reveal::OnGiveUp) const;
 
   // Whether the window has been on the screen since it was made, as far as
@@ -131,8 +131,8 @@ class MessengerWindows {
     wsys::Hwnd handle;
     wsys::ProcessId process;  // a handle reused by another program is left alone
     Reveal reveal;
-    bool shown = false;    // found on the screen by a Hide here
-    bool settled = false;  // hidden again after its own show: it stays hidden this frame
+    bool shown = false;    // found on the screen, and hidden, by a Hide here
+    bool settled = false;  // hidden a second time: its own show is behind it this frame
   };
   static constexpr std::size_t kFirstPrune = 16;
 
