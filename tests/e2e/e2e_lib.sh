@@ -16,18 +16,23 @@ E2E_WINE=${E2E_WINE:-$WINE64}
 MAIN_TITLE="Vornel Screen Name Animator"
 BODY=35  # title strip height: body controls sit below it
 
-# e2e_begin CASE HOST_EXE: a fresh folder for the case, with the host in it
-# (the program folder is the folder of the running program).
+# e2e_begin CASE PROGRAM_EXE [NAME]: a fresh folder for the case, with the
+# program in it as NAME (animator-host.exe unless told: the host, or the
+# release program for the cases that start the messenger apart). The
+# program folder is the folder of the running program.
 e2e_begin() {
   CASE=$1
   local host=$2
+  PROGRAM_NAME=${3:-animator-host.exe}
   WORK=${E2E_OUT:-$PWD/e2e-out}/$CASE
   rm -rf "$WORK"
   mkdir -p "$WORK"
-  cp "$host" "$WORK/animator-host.exe"
+  cp "$host" "$WORK/$PROGRAM_NAME"
   SIM_LOG=$WORK/sim.log
   SHOTS=0
   HOST_PID=
+  SIM_PID=
+  TARGET_PID=
   MAIN_WINDOW=
   FORMAT_WINDOW=
   EDITOR_WINDOW=
@@ -35,12 +40,14 @@ e2e_begin() {
 }
 
 e2e_end() {
-  local status=$?
+  local status=$? pid
   [ $status -eq 0 ] || shot "at-failure" || true
-  if [ -n "${HOST_PID:-}" ] && kill -0 "$HOST_PID" 2>/dev/null; then
-    kill "$HOST_PID" 2>/dev/null || true
-    sleep 0.3
-  fi
+  for pid in ${HOST_PID:-} ${SIM_PID:-} ${TARGET_PID:-}; do
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      sleep 0.3
+    fi
+  done
   [ $status -eq 0 ] || echo "FAILED: $CASE. Screenshots, the simulator's log and the program folder are in $WORK" >&2
 }
 
@@ -58,6 +65,158 @@ start_host() {
   find_main_window
   sleep 0.5
 }
+
+# start_own_process [SIMULATOR OPTIONS...]: the messenger simulator as a
+# program of its own (messenger-sim.exe, E2E_MESSENGER_SIM) and then, once
+# its buddy list is up, the program from its folder, as a user has them.
+# The messenger runs in the background, as on Windows, where its boxes
+# cannot take the keyboard; and it takes the format command as 0xFFFF,
+# which is what a program sends that cannot walk its menu (no program can
+# from another process under Wine). Waits for the program's main window.
+start_own_process() {
+  [ -f "${E2E_MESSENGER_SIM:-}" ] || fail "E2E_MESSENGER_SIM names no messenger-sim.exe: '${E2E_MESSENGER_SIM:-}'"
+  mkdir -p "$WORK/messenger"
+  cp "$E2E_MESSENGER_SIM" "$WORK/messenger/messenger-sim.exe"
+  (cd "$WORK" && exec "$E2E_WINE" messenger/messenger-sim.exe --log sim.log --in-background \
+    --accept-unwalked-menu-command "$@" >"$WORK/messenger.out" 2>&1) &
+  SIM_PID=$!
+  wait_until 30 grep -qs '^[0-9.]* signed-on ' "$SIM_LOG" ||
+    fail "the messenger did not sign on: $(head -3 "$WORK/messenger.out" 2>/dev/null)"
+  wait_until 10 buddy_list_on_screen || fail "the messenger's buddy list is not on the screen"
+  (cd "$WORK" && exec "$E2E_WINE" "$PROGRAM_NAME" >"$WORK/host.out" 2>&1) &
+  HOST_PID=$!
+  wait_for_window "$MAIN_TITLE" 30 || fail "the main window did not appear"
+  find_main_window
+  sleep 0.5
+}
+
+# x_search XDOTOOL_SEARCH_ARGS...: the matching X windows, one a line, none
+# when nothing matches. A window that goes while xdotool walks the tree
+# makes it fail with BadWindow, which the messenger's boxes do all the time
+# while playing: then it is asked again.
+x_search() {
+  local i out
+  for ((i = 0; i < 30; i++)); do
+    if out=$(xdotool search "$@" 2>"$WORK/x_search.err"); then
+      printf '%s\n' "$out"
+      return 0
+    fi
+    grep -q BadWindow "$WORK/x_search.err" || return 0
+    sleep 0.05
+  done
+  fail "xdotool search $* kept failing: $(head -1 "$WORK/x_search.err")"
+}
+
+# The messenger's windows on the screen: its buddy list (the one titled
+# "... Buddy List Window"), and its Status boxes.
+buddy_list_window() { x_search --all --onlyvisible --pid "$SIM_PID" --name "Buddy List" | sed -n 1p; }
+buddy_list_on_screen() { [ -n "$(buddy_list_window)" ]; }
+status_boxes() { x_search --all --onlyvisible --pid "$SIM_PID" --name '^Status$'; }
+status_box_on_screen() { [ -n "$(status_boxes)" ]; }
+
+# dismiss_status_boxes: clicks OK in each Status box on the screen, as a
+# person clears the messenger's notices; fails unless none is left within
+# 30 rounds. The boxes stand centred on the screen, one over the other, so
+# each click goes to the newest left. OK is centred, 51 of the box's 66
+# dialog units down. (Esc would need each box activated first, which Wine
+# may hand to another box of the pile.)
+dismiss_status_boxes() {
+  local i boxes x y width height
+  for ((i = 0; i < 30; i++)); do
+    boxes=$(status_boxes)
+    [ -n "$boxes" ] || return 0
+    read -r x y width height <<<"$(window_area "$(sed -n 1p <<<"$boxes")")"
+    if [ -z "$height" ]; then
+      sleep 0.05
+      continue
+    fi
+    click_at $((x + width / 2)) $((y + height * 51 / 66))
+    # The rest of the pile at one go: looking again takes longer than the
+    # messenger takes to bring the next.
+    if [ "$(wc -l <<<"$boxes")" -gt 1 ]; then
+      xdotool click --repeat $(($(wc -l <<<"$boxes") - 1)) --delay 80 1
+      sleep 0.1
+    fi
+  done
+  fail "the messenger's Status boxes did not go when their OK was clicked: $(status_boxes | wc -l) left"
+}
+
+# clear_notices_after_the_next [WHEN]: clears the Status boxes on the
+# screen, waits for the next one, and clears it too. Called when they come
+# at a steady pace, it leaves nearly a whole period before the one after.
+clear_notices_after_the_next() {
+  dismiss_status_boxes
+  wait_until 10 status_box_on_screen || fail "no Status box came on the screen within 10 s${1:+ $1}"
+  dismiss_status_boxes
+}
+
+# close_messenger: asks the messenger's windows to close, as Windows'
+# taskkill without /f does (WM_CLOSE to each; under Wine a click does not
+# reliably make the buddy list active for Alt+F4 while its boxes come and
+# go). Its boxes go, each writing its last 'visible' line, and the
+# messenger ends; fails unless it has within 20 s.
+close_messenger() {
+  "$E2E_WINE" taskkill /im messenger-sim.exe >"$WORK/taskkill.out" 2>&1 ||
+    fail "taskkill did not reach the messenger: $(cat "$WORK/taskkill.out")"
+  wait_until 20 bash -c "! kill -0 $SIM_PID 2>/dev/null" || fail "the messenger did not end when its windows were closed"
+  SIM_PID=
+  grep -q '^[0-9.]* stopped$' "$SIM_LOG" || fail "the messenger ended without closing its windows (no 'stopped' in its log)"
+}
+
+# start_typing_target: another program, typing-target.exe
+# (E2E_TYPING_TARGET), from a folder of its own. Its text goes to
+# TYPED_FILE at every change, and TARGET_EVENTS gets a line each time its
+# window becomes the active one or stops being it. Sets TARGET_WINDOW, the
+# X window of its one window.
+start_typing_target() {
+  [ -f "${E2E_TYPING_TARGET:-}" ] || fail "E2E_TYPING_TARGET names no typing-target.exe: '${E2E_TYPING_TARGET:-}'"
+  mkdir -p "$WORK/other"
+  cp "$E2E_TYPING_TARGET" "$WORK/other/typing-target.exe"
+  TYPED_FILE=$WORK/other/typed.txt
+  # shellcheck disable=SC2034  # read by the cases
+  TARGET_EVENTS=$WORK/other/events.txt
+  (cd "$WORK/other" && exec "$E2E_WINE" typing-target.exe typed.txt events.txt >"$WORK/other/typing-target.out" 2>&1) &
+  TARGET_PID=$!
+  wait_until 30 test -f "$TYPED_FILE" || fail "typing-target.exe did not start"
+  local i
+  for ((i = 0; i < 100; i++)); do
+    TARGET_WINDOW=$(x_search --all --onlyvisible --pid "$TARGET_PID" --name '^Typing target$' | sed -n 1p)
+    [ -z "$TARGET_WINDOW" ] || return 0
+    sleep 0.1
+  done
+  fail "the typing target's window is not on the screen"
+}
+
+# The place of a window's inside on the screen as "X Y WIDTH HEIGHT":
+# xwininfo's absolute corner, right whether or not the window manager has
+# framed the window.
+window_area() {
+  xwininfo -id "$1" 2>/dev/null | awk '
+    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF }
+    END { if (w != "") print x, y, w, h }'
+}
+
+# open_list_area: where the main window's animation list has its drop-down
+# open, "X Y WIDTH HEIGHT": a window of the program on the screen that hangs
+# from the list's lower edge, as wide as the list. Fails when there is none.
+open_list_area() {
+  # shellcheck disable=SC2034  # all set by the eval
+  local X Y WIDTH HEIGHT SCREEN WINDOW id x y w h
+  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
+  local left=$((X + 144)) bottom=$((Y + BODY + 120 + 21))
+  for id in $(x_search --all --onlyvisible --pid "$HOST_PID"); do
+    [ "$id" != "$MAIN_WINDOW" ] || continue
+    read -r x y w h <<<"$(window_area "$id")"
+    [ -n "$h" ] || continue
+    if ((x >= left - 8 && x <= left + 8 && y >= bottom - 8 && y <= bottom + 8 && w >= 100 && w <= 180)); then
+      echo "$x $y $w $h"
+      return 0
+    fi
+  done
+  return 1
+}
+list_closed() { ! open_list_area >/dev/null; }
 
 # wait_for_window TITLE SECONDS: a visible window with exactly that title.
 wait_for_window() {
@@ -102,7 +261,14 @@ wait_log() {
 accepted_frames() { sed -n -E 's/^[0-9]+ accepted (.*)$/\1/p' "$SIM_LOG"; }
 
 click_at() {
-  xdotool mousemove --sync "$1" "$2" click 1
+  # --sync waits for the pointer to move, which it does not when it is
+  # there already (a second click on the same button): xdotool then waits
+  # about 15 s.
+  if [ "$(xdotool getmouselocation --shell 2>/dev/null | sed -n -E 's/^[XY]=//p' | paste -sd,)" = "$1,$2" ]; then
+    xdotool click 1
+  else
+    xdotool mousemove --sync "$1" "$2" click 1
+  fi
   sleep 0.2
 }
 

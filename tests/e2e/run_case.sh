@@ -387,7 +387,247 @@ case_release_program_alone() {
   [ -s "$WORK/vornel-site.url" ] || fail "Exit wrote no shortcut"
 }
 
-[ $# -eq 2 ] || { echo "usage: $0 CASE HOST_EXE (the release case: the release program instead)" >&2; exit 2; }
-e2e_begin "$1" "$2"
+# The cases below run the release program beside the messenger simulator as
+# a program of its own (start_own_process), as a user has them.
+
+# The time of the log's last line, in the log's ms.
+log_now() { tail -n 1 "$SIM_LOG" | cut -d' ' -f1; }
+log_lines() { wc -l <"$SIM_LOG"; }
+
+# wait_quiet PATTERN QUIET_SECONDS MOST_SECONDS: until no new log line
+# matching PATTERN has come for QUIET_SECONDS.
+wait_quiet() {
+  local last now start=$SECONDS
+  last=$(log_count "$1")
+  while :; do
+    sleep "$2"
+    now=$(log_count "$1")
+    [ "$now" -ne "$last" ] || return 0
+    last=$now
+    [ $((SECONDS - start)) -lt "$3" ] || return 1
+  done
+}
+
+# frames_cycle FRAME...: every accepted frame, from the first, is the next
+# of these in turn, round and round.
+frames_cycle() {
+  accepted_frames | awk -v cycle="$(printf '%s\n' "$@")" '
+    BEGIN { n = split(cycle, frame, "\n") }
+    $0 != frame[(NR - 1) % n + 1] { bad = 1 }
+    END { exit bad }'
+}
+
+# status_box_verdict PLAY_FROM CLEARED_FROM CLOSE_FROM BEFORE_STOP PERIOD:
+# the faults in the log of a run of own_process_status_boxes_with_slow_answers,
+# one a line, then a last line that counts the Status boxes judged. The
+# first three are line numbers: the log's length at Start, before the boxes
+# were cleared after Stop, and before the messenger was closed;
+# BEFORE_STOP is the log's time just before the click on Stop.
+#
+# Times are the log's (ms since the messenger started). A 'visible' line
+# comes when its window goes, and tells how long it was on the screen in
+# all: a box still there when it goes was first shown that long before.
+# Boxes are due every PERIOD ms from sign-on, shown then or a little
+# later. Two moments can let through a box that belongs to neither side:
+# one due between the last notice cleared and the first frame (seen before
+# playing), and one due after the last notice cleared at the end (seen until
+# the messenger closed); each may excuse one line at most that long.
+status_box_verdict() {
+  awk -v play_from="$1" -v cleared_from="$2" -v close_from="$3" -v before_stop="$4" -v period="$5" -v bound=100 '
+    / signed-on / && !signon { signon = $1 }
+    NR == play_from { start_mark = $1 }
+    NR > play_from && / format-command$/ && !first_command { first_command = $1 }
+    NR == close_from { close_mark = $1 }
+    / stopped$/ { stopped = $1 }
+    / format-command$/ { frame = $1 }
+    $2 == "visible" && NR > play_from { line[++n] = NR; when[n] = $1; window[n] = $3; shown[n] = $4; of_frame[n] = frame }
+    END {
+      for (i = 1; i <= n; i++) {
+        cleared = line[i] > cleared_from && line[i] <= close_from
+        if (shown[i] == "never-shown") { if (window[i] == "status" && !cleared) judged++; continue }
+        if (cleared) {
+          # Cleared by hand after Stop: on the screen since when - shown at
+          # the latest, so one that came while playing is still there (one
+          # that came just before the first frame is not for the program).
+          if (window[i] == "status" && when[i] - shown[i] >= first_command && when[i] - shown[i] < before_stop - bound) {
+            judged++
+            never = never (never ? ", " : "") (when[i] - shown[i])
+            nevers++
+          }
+          continue
+        }
+        if (window[i] == "status") judged++
+        if (shown[i] <= bound) continue
+        # The frame under way at the click on Stop may show its dialog
+        # once nothing hides any more.
+        if (window[i] != "status") {
+          if (of_frame[i] <= before_stop)
+            printf "a %s was on the screen %d ms while playing (gone at %d ms)\n", window[i], shown[i], when[i]
+          continue
+        }
+        over[++m] = i
+      }
+      # The two moments a box may have been due in, and how long it could
+      # then have been seen without a fault.
+      for (k = 1; signon + k * period <= stopped; k++) {
+        due = signon + k * period
+        if (due > start_mark - 200 && due <= first_command) allow[++a] = first_command - due + 200
+        if (due > close_mark - 200) allow[++a] = stopped - due + 50
+      }
+      for (j = 1; j <= a; j++) {
+        best = 0
+        for (o = 1; o <= m; o++) if (over[o] && shown[over[o]] <= allow[j] && (!best || shown[over[o]] > shown[over[best]])) best = o
+        if (best) over[best] = 0
+      }
+      for (o = 1; o <= m; o++) if (over[o]) { long = long (long ? ", " : "") shown[over[o]]; longs++ }
+      if (nevers) printf "%d Status boxes that came while playing were never hidden: on the screen from %s ms to after Stop (at %d ms)\n", nevers, never, before_stop
+      if (longs) printf "%d Status boxes that came while playing were on the screen longer than %d ms: %s ms\n", longs, bound, long
+      if (judged < 3) printf "only %d Status boxes came while playing: too few to tell\n", judged
+      printf "%d Status boxes came while playing; frames from %d ms, Stop at %d ms\n", judged, first_command, before_stop
+    }' "$SIM_LOG"
+}
+
+# Status boxes come every 700 ms while the messenger answers each frame
+# 150 ms late, so a transaction outlasts the 100 ms between frames at speed
+# 10. Every dialog and box the messenger shows while playing is hidden
+# within 100 ms, the Status boxes too, and the frames go on in order. The
+# log says how long each window was on the screen, but only when it is
+# destroyed and not when it came, so the case sorts the boxes by what it did
+# itself: the notices on the screen before Start are cleared by hand (just
+# after one came, so the next comes well after Start); those on the screen
+# after Stop are cleared again; closing the messenger then destroys the
+# rest, which only the program can have hidden, while playing.
+case_own_process_status_boxes_with_slow_answers() {
+  local period=700
+  start_own_process --screen-name "Ab Cd" --answer-delay 150 --status-box-every "$period"
+  speed_up
+  speed_up
+  clear_notices_after_the_next "before Start"
+  local play_from
+  play_from=$(log_lines)
+  click_start_stop
+  wait_log ' format-command' 1 10
+  sleep 5
+  shot playing
+  # About 20 frames come in 5 s here; a busy machine gets 20 s more.
+  wait_log ' accepted ' 10 20
+  local before_stop
+  before_stop=$(log_now)
+  click_start_stop  # Stop
+  wait_quiet ' submitted ' 2 20 || fail "the frames did not stop after Stop"
+  frames_cycle Abcd ABcd ABCd ABCD || fail "frames out of Animation 1's order: $(accepted_frames | paste -sd,)"
+
+  # Stopped, nothing hides the messenger's boxes: those on the screen now
+  # (and any from playing that was never hidden) are cleared by hand, each
+  # writing how long it was there.
+  local cleared_from
+  cleared_from=$(log_lines)
+  clear_notices_after_the_next "after Stop: the messenger's notices should be seen when nothing plays"
+  local close_from
+  close_from=$(log_lines)
+  shot before-closing-the-messenger
+  close_messenger
+
+  local verdict
+  verdict=$(status_box_verdict "$play_from" "$cleared_from" "$close_from" "$before_stop" "$period")
+  # What it was judged from, beside the log, for a look afterwards.
+  printf 'status_box_verdict %s %s %s %s %s\n%s\n' "$play_from" "$cleared_from" "$close_from" "$before_stop" \
+    "$period" "$verdict" >"$WORK/verdict.txt"
+  echo "$verdict" | tail -n 1
+  [ "$(echo "$verdict" | wc -l)" -eq 1 ] || fail "$(echo "$verdict" | sed '$d' | paste -sd';' | sed 's/;/; /g')"
+}
+
+# While the program plays at speed 10, a person clicks into another
+# program's text box and types a sentence: all of it arrives there, and
+# the keyboard stays with that program throughout. The messenger answers
+# late, so that the click lands while a frame is under way, as it mostly
+# does with a real one.
+case_own_process_typing_in_another_program() {
+  start_own_process --screen-name "Ab Cd" --answer-delay 150
+  start_typing_target
+  speed_up
+  speed_up
+  click_start_stop
+  wait_log ' accepted ' 3 15
+  local X Y WIDTH HEIGHT events_before before
+  read -r X Y WIDTH HEIGHT <<<"$(window_area "$TARGET_WINDOW")"
+  [ -n "$HEIGHT" ] || fail "the typing target's window has no place on the screen"
+  events_before=$(wc -l <"$TARGET_EVENTS")
+  click_at $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+  sleep 0.5
+  local sentence="The quick brown fox jumps over the lazy dog"
+  printf '%s' "$sentence" >"$WORK/sentence.txt"
+  before=$(log_count ' accepted ')
+  xdotool type --delay 60 "$sentence"
+  wait_until 5 cmp -s "$WORK/sentence.txt" "$TYPED_FILE" || true
+  shot typed
+  local during=$(($(log_count ' accepted ') - before))
+  # Who took the keyboard from it, by title and how often. (X's input focus
+  # says nothing here: Wine sends the keys to the window it has made the
+  # foreground while X still has them go to the typing target.)
+  local events taken
+  events=$(tail -n +$((events_before + 1)) "$TARGET_EVENTS")
+  taken=$(sed -n 's/^inactive //p' <<<"$events" | sort | uniq -c |
+    while read -r count title; do echo "'$title' ($count)"; done | paste -sd, || true)
+  cmp -s "$WORK/sentence.txt" "$TYPED_FILE" ||
+    fail "typed '$sentence' into another program while playing; it got '$(cat "$TYPED_FILE")'${taken:+; the keyboard was taken by $taken}"
+  [ "$(sed -n 1p <<<"$events")" = active ] || fail "the click did not make the typing target the active window"
+  [ -z "$taken" ] || fail "the typing target lost the keyboard while playing, to $taken"
+  [ "$during" -ge 5 ] || fail "only $during frames came while typing: the animation did not go on"
+  click_start_stop
+}
+
+# At speed 10 the animation list is opened with the mouse and stays open
+# over many frames; an entry clicked in it is the animation that plays next.
+case_own_process_animation_list_by_mouse() {
+  start_own_process --screen-name "Ab Cd"
+  speed_up
+  speed_up
+  click_start_stop
+  wait_log ' accepted ' 3 15
+  local before
+  before=$(log_count ' accepted ')
+  click_main 212 130  # opens the animation list
+  sleep 1.5
+  shot list-opened-while-playing
+  local came=$(($(log_count ' accepted ') - before))
+  [ "$came" -ge 5 ] || fail "only $came frames came in the 1.5 s the list was open: the animation did not go on"
+  local area
+  area=$(open_list_area) || fail "the animation list, opened while playing, closed by itself: no drop-down on the screen after $came frames"
+  local x y width height entry
+  read -r x y width height <<<"$area"
+  # The list starts at the selected entry, Animation 1, drawn in the
+  # highlight colour below the border: its height is an entry's.
+  entry=$(import -window root -crop "1x${height}+$((x + width * 2 / 3))+$y" -depth 8 txt:- | awk '
+    NR > 1 { for (i = 1; i <= NF; i++) if ($i ~ /^#/) colour = $i }
+    NR == 3 { first = colour }
+    NR >= 3 && !done { if (colour == first) n++; else done = 1 }
+    END { print n + 0 }')
+  ((entry >= 8 && entry <= 40)) || fail "no highlighted first entry in the drop-down (measured $entry px)"
+  local picked_from
+  picked_from=$(log_lines)
+  click_at $((x + width / 3)) $((y + 1 + 2 * entry + entry / 2))  # "Animation 3"
+  wait_until 5 list_closed || fail "the drop-down stayed open after an entry was clicked"
+  shot picked
+  wait_log ' accepted ' $(($(log_count ' accepted ') + 5)) 15
+  click_start_stop
+  # Animation 3 of "abcd" after at most the frame or two under way at the
+  # click, in its order from wherever it began.
+  local after
+  after=$(tail -n +$((picked_from + 1)) "$SIM_LOG" | sed -n -E 's/^[0-9]+ accepted (.*)$/\1/p')
+  awk -v old="Abcd ABcd ABCd ABCD" '
+    BEGIN { split(old, o, " "); for (i in o) first[o[i]] = 1
+            cycle[1] = "a bcd"; cycle[2] = "ab  cd"; cycle[3] = "abc   d"
+            for (i = 1; i <= 3; i++) at[cycle[i]] = i }
+    !started && ($0 in first) && NR <= 2 { next }
+    !($0 in at) { bad = 1; exit }
+    started && at[$0] != at[last] % 3 + 1 { bad = 1; exit }
+    { started = 1; last = $0; n++ }
+    END { exit bad || n < 3 }' <<<"$after" ||
+    fail "after Animation 3 was picked the frames were: $(paste -sd, <<<"$after")"
+}
+
+[ $# -eq 2 ] || { echo "usage: $0 CASE PROGRAM_EXE (the host; the release program for the release and own-process cases)" >&2; exit 2; }
+e2e_begin "$1" "$2" "${E2E_PROGRAM_NAME:-animator-host.exe}"
 "case_$1"
 echo "$1: passed"
