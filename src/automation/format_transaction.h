@@ -95,6 +95,7 @@ class FormatTransaction {
   // the next one keeps to the same messenger while it runs.
   Messenger target_;
   bool running_ = false;
+  bool frameWhilePlaying_ = false;  // the frame under way began while playing
   bool cutShort_ = false;
   bool takingFrames_ = true;
   std::deque<std::string> queued_;

@@ -98,6 +98,32 @@ TEST_F(Concealment, AStatusBoxShownWhileSlowAnswersRunBackToBackIsHiddenWithinAT
   EXPECT_TRUE(MessageBoxes().empty());
 }
 
+// Stop pressed while a frame waits for a slow messenger: the rest of that
+// frame (its dialog, which the messenger shows late, and the answer box)
+// stays out of sight too; the next windows, with nothing playing, do not.
+TEST_F(Concealment, AFrameUnderWayWhenStopIsPressedStaysHidden) {
+  sim::MessengerScript script;
+  script.dialogShowsAfter = sim::Delay{1, 20};
+  script.answerDelay = {1, 150};
+  StartMessenger(script);
+  StartProgram();
+  Play();
+  backend.ScheduleInput(105, [&] {
+    ASSERT_TRUE(program->transaction.Running());
+    main().startStopButton.UserClick();
+  });
+  SampleEveryMs(400);
+  RunFor(400);
+
+  ASSERT_EQ(messenger.AcceptedForms().size(), 1u);
+  EXPECT_FALSE(main().playbackTimer.Enabled());
+  ASSERT_FALSE(visibleSamples.empty());
+  for (const auto& [window, samples] : visibleSamples) EXPECT_LE(samples, 2) << desktop.NameOf(window);
+  const wsys::Hwnd status = messenger.ShowStatusBox();
+  RunFor(100);
+  EXPECT_TRUE(desktop.IsVisible(status));
+}
+
 // With a second messenger signed on beside the one the frames go to (two
 // buddy lists of two processes), only the first one's windows are hidden.
 TEST_F(Concealment, OnlyTheWindowsOfTheMessengerTheFramesGoToAreHidden) {
