@@ -88,6 +88,8 @@ class FormatTransaction {
   bool CloseBox(std::string_view title);
   void Conceal(MessengerWindow window);
   bool Abandon();
+  // The dialog's name field holds exactly `frame` (or there is none).
+  bool NameFieldHolds(const std::string& frame) const;
 
   const MessengerWindows& messenger_;
   TransactionHost& host_;

@@ -79,6 +79,8 @@ class MessengerWindows {
 
   // The window's title; empty for none.
   std::string Title(MessengerWindow window) const;
+  // A control's text, at most `length` characters of it, read in one call.
+  std::string Text(MessengerWindow control, std::size_t length) const;
 
   // The first top-level dialog-class window with this title that belongs to
   // the messenger's process; another program's windows are passed over.

@@ -279,6 +279,29 @@ TEST_F(FormatTransaction, TheSubmitWaitsForTheDialogToHaveShownItself) {
   }
 }
 
+// A key meant for another window lands in the name field after the frame
+// was written (a dialog that shows may take the keyboard): what is
+// submitted is still the frame.
+TEST_F(FormatTransaction, WhatIsSubmittedIsTheFrameEvenIfAKeyLandedInTheField) {
+  messenger.Script().dialogShowsAfter = sim::Delay{1, 3};
+  StartMessenger();
+  Play();
+  bool typed = false;
+  for (int t = 0; t < 20; ++t)
+    backend.ScheduleInput(t, [&] {
+      const wsys::Hwnd field = messenger.NameField();
+      if (typed || !field || desktop.TextOf(field) != "AB CD") return;
+      typed = true;
+      desktop.SetText(field, "AB CDx");
+    });
+  transaction.ApplyFormat("AB CD");
+
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(messenger.SubmittedTexts(), std::vector<std::string>{"AB CD"});
+  EXPECT_EQ(messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
+  EXPECT_TRUE(host.failures.empty());
+}
+
 TEST_F(FormatTransaction, GivingUpClosesWhatTheMessengerStillShows) {
   messenger.Script().answer = sim::AnswerRule::Never;
   StartMessenger();
