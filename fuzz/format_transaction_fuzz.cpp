@@ -134,6 +134,10 @@ class GuardedWindows final : public wsys::WindowSystem {
   std::string GetWindowTextA(Hwnd window, int capacity) override { return desktop_.GetWindowTextA(window, capacity); }
   wsys::ProcessId GetWindowProcessId(Hwnd window) override { return desktop_.GetWindowProcessId(window); }
   bool IsWindowVisible(Hwnd window) override { return desktop_.IsWindowVisible(window); }
+  std::vector<std::string> GetMenuResources(Hwnd window) override {
+    mayTouch_(0);
+    return desktop_.GetMenuResources(window);
+  }
   wsys::Hmenu GetMenu(Hwnd window) override { return desktop_.GetMenu(window); }
   wsys::Hmenu GetSubMenu(wsys::Hmenu menu, int position) override { return desktop_.GetSubMenu(menu, position); }
   int GetMenuItemID(wsys::Hmenu menu, int position) override { return desktop_.GetMenuItemID(menu, position); }

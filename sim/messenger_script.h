@@ -49,6 +49,12 @@ struct MessengerScript {
 
   MenuShape menu = MenuShape::Full;
   int formatCommandId = 4660;
+  // The menu templates its program file holds, as bytes: what a program
+  // that cannot walk the live menu reads instead.
+  std::vector<std::string> menuResources;
+  // Its live menu cannot be walked from another process (Wine): the look-ups
+  // below the menu bar find nothing.
+  bool menuUnwalkable = false;
 
   Delay dialogDelay;  // from the format command to the dialog
   // Set: the dialog is made hidden and shows itself this long after, as a

@@ -125,6 +125,12 @@ bool RecordingWindowSystem::PostMessageA(wsys::Hwnd window, unsigned message, st
   return inner_.PostMessageA(window, message, wParam, lParam);
 }
 
+std::vector<std::string> RecordingWindowSystem::GetMenuResources(wsys::Hwnd window) {
+  std::vector<std::string> menus = inner_.GetMenuResources(window);
+  Add("GetMenuResources(" + Name(window) + ") -> " + std::to_string(menus.size()));
+  return menus;
+}
+
 bool RecordingWindowSystem::IsWindowVisible(wsys::Hwnd window) {
   const bool visible = inner_.IsWindowVisible(window);
   Add("IsWindowVisible(" + Name(window) + ") -> " + (visible ? "1" : "0"));

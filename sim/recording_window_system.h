@@ -18,6 +18,7 @@
 //   PostMessageA(...)                                      as SendMessageA
 //   ShowWindow(<window>, <command>)
 //   IsWindowVisible(<window>) -> 0 or 1
+//   GetMenuResources(<window>) -> <count>
 // <title> is "<text>" or * when not given; <message> is WM_SETTEXT,
 // WM_COMMAND, WM_LBUTTONDOWN, WM_LBUTTONUP or 0x<hex>.
 // Results of the message calls and of ShowWindow are not shown.
@@ -64,6 +65,7 @@ class RecordingWindowSystem final : public wsys::WindowSystem {
   bool PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool ShowWindow(wsys::Hwnd window, int command) override;
   bool IsWindowVisible(wsys::Hwnd window) override;
+  std::vector<std::string> GetMenuResources(wsys::Hwnd window) override;
 
  private:
   std::string Name(std::uintptr_t handle) const;

@@ -333,6 +333,13 @@ bool SimDesktop::PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_
   return true;
 }
 
+std::vector<std::string> SimDesktop::GetMenuResources(wsys::Hwnd window) {
+  const Window* record = Live(window);
+  if (!record) return {};
+  const SimProcess* behaviour = ProcessById(record->owner)->behaviour;
+  return behaviour ? behaviour->MenuResources() : std::vector<std::string>{};
+}
+
 bool SimDesktop::ShowWindow(wsys::Hwnd window, int command) {
   Window* record = Live(window);
   if (!record) return false;

@@ -116,6 +116,7 @@ class SimDesktop final : public wsys::WindowSystem, public toolkit::ExternalWorl
   bool PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool ShowWindow(wsys::Hwnd window, int command) override;
   bool IsWindowVisible(wsys::Hwnd window) override { return IsVisible(window); }
+  std::vector<std::string> GetMenuResources(wsys::Hwnd window) override;
 
  private:
   struct Window {

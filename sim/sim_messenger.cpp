@@ -51,6 +51,10 @@ std::string SimMessenger::Title() const {
 void SimMessenger::BuildMenu() {
   if (script_.menu == MenuShape::NoMenuBar) return;
   SimDesktop& desktop = *desktop_;
+  if (script_.menuUnwalkable) {
+    desktop.SetMenuBar(buddyList_, desktop.AddMenu("menuBar"));  // a handle, and nothing below it
+    return;
+  }
   const auto otherId = [this] { return script_.formatCommandId + 1 + nextCommandId_++; };
 
   const wsys::Hmenu bar = desktop.AddMenu("menuBar");

@@ -71,6 +71,7 @@ class SimMessenger final : public SimProcess {
                  std::intptr_t lParam) override;
   void OnRun(SimDesktop& desktop, std::int64_t nowMs) override;
   std::int64_t NextEventAt() const override;
+  std::vector<std::string> MenuResources() const override { return script_.menuResources; }
 
  private:
   struct Pending {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/window_system.h"
 
@@ -25,6 +27,9 @@ class SimProcess {
 
   // When the process next has something to do; max() for nothing planned.
   virtual std::int64_t NextEventAt() const { return std::numeric_limits<std::int64_t>::max(); }
+
+  // The menu templates its program file holds, as bytes.
+  virtual std::vector<std::string> MenuResources() const { return {}; }
 };
 
 }  // namespace sim

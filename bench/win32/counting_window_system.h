@@ -82,6 +82,7 @@ class CountingWindowSystem final : public wsys::WindowSystem {
   bool ShowWindow(wsys::Hwnd window, int command) override {
     return Timed(kShowWindow, [&] { return inner_.ShowWindow(window, command); });
   }
+  std::vector<std::string> GetMenuResources(wsys::Hwnd window) override { return inner_.GetMenuResources(window); }
   bool IsWindowVisible(wsys::Hwnd window) override {
     return Timed(kIsWindowVisible, [&] { return inner_.IsWindowVisible(window); });
   }

@@ -95,8 +95,9 @@ class MessengerWindows {
   MessengerWindow Child(MessengerWindow parent, std::string_view className, MessengerWindow after = {}) const;
   MessengerWindow FirstButton(MessengerWindow box) const { return Child(box, kButtonClass); }
 
-  // The identifier at the format command's place in the buddy list's menu;
-  // -1 when there is no such item.
+  // The identifier at the format command's place in the buddy list's menu,
+  // walked live, or read from the messenger's program file where the live
+  // menu shows nothing below its bar; -1 when there is no such item.
   int FormatCommandId(MessengerWindow buddyList) const;
 
   // The two sends of a transaction. Each returns false when the messenger

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wsys {
 
@@ -67,6 +68,11 @@ class WindowSystem {
   virtual bool ShowWindow(Hwnd window, int command) = 0;
   // Whether the window is shown (its own visible state); false for none.
   virtual bool IsWindowVisible(Hwnd window) = 0;
+
+  // The menu templates (RT_MENU resources) in the program file of the
+  // window's process, each as its bytes, for when its live menu cannot be
+  // walked; empty when there are none or the file cannot be read.
+  virtual std::vector<std::string> GetMenuResources(Hwnd window) = 0;
 };
 
 }  // namespace wsys

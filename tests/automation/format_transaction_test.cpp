@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "automation/format_transaction.h"
+#include "support/menu_template_bytes.h"
 #include "support/sim_fixture.h"
 #include "toolkit/timer.h"
 
@@ -300,6 +301,43 @@ TEST_F(FormatTransaction, WhatIsSubmittedIsTheFrameEvenIfAKeyLandedInTheField) {
   EXPECT_EQ(messenger.SubmittedTexts(), std::vector<std::string>{"AB CD"});
   EXPECT_EQ(messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
   EXPECT_TRUE(host.failures.empty());
+}
+
+// Under Wine another process's live menu shows nothing below its bar: the
+// format command is then read from the menus in the messenger's program
+// file, and taken only when they agree. Where the live menu can be walked,
+// it alone counts.
+TEST_F(FormatTransaction, TheCommandIsReadFromTheMessengersFileWhereItsMenuCannotBeWalked) {
+  using test_support::BuddyListMenu;
+  using test_support::Standard;
+  struct Case {
+    const char* what;
+    bool unwalkable;
+    std::vector<std::string> resources;
+    std::uintptr_t sent;  // 0: neither 4660 nor 4661
+  };
+  const Case cases[] = {
+      {"the file's menu", true, {Standard(BuddyListMenu(4660))}, 4660},
+      {"the file's menus disagree", true, {Standard(BuddyListMenu(4660)), Standard(BuddyListMenu(4661))}, 0},
+      {"a live menu counts alone", false, {Standard(BuddyListMenu(4661))}, 4660},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::SimFixture f;
+    f.messenger.Script().menuUnwalkable = c.unwalkable;
+    f.messenger.Script().menuResources = c.resources;
+    f.StartMessenger();
+    f.transaction.ApplyFormat("AB CD");
+    const std::vector<std::uintptr_t>& commands = f.messenger.Commands();
+    ASSERT_FALSE(commands.empty());
+    if (c.sent != 0) {
+      EXPECT_EQ(commands.front(), c.sent);
+      EXPECT_EQ(f.messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
+    } else {
+      for (const std::uintptr_t command : commands) EXPECT_TRUE(command != 4660 && command != 4661) << command;
+      EXPECT_TRUE(f.messenger.AcceptedForms().empty());
+    }
+  }
 }
 
 TEST_F(FormatTransaction, GivingUpClosesWhatTheMessengerStillShows) {

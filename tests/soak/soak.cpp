@@ -68,6 +68,7 @@ class HideRecorder final : public wsys::WindowSystem {
   }
   wsys::ProcessId GetWindowProcessId(wsys::Hwnd window) override { return inner_.GetWindowProcessId(window); }
   bool IsWindowVisible(wsys::Hwnd window) override { return inner_.IsWindowVisible(window); }
+  std::vector<std::string> GetMenuResources(wsys::Hwnd window) override { return inner_.GetMenuResources(window); }
   wsys::Hmenu GetMenu(wsys::Hwnd window) override { return inner_.GetMenu(window); }
   wsys::Hmenu GetSubMenu(wsys::Hmenu menu, int position) override { return inner_.GetSubMenu(menu, position); }
   int GetMenuItemID(wsys::Hmenu menu, int position) override { return inner_.GetMenuItemID(menu, position); }

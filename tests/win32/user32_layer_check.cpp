@@ -1,12 +1,16 @@
 // The window-system layer over the real user32 (run under Wine in CI): a
 // buddy-list window and a Format Screen Name dialog made in this process,
 // then read, walked, written and pressed through the layer and the
-// automation's look-ups.
+// automation's look-ups; the menus of this check's own file read as another
+// program's would be.
 #include <windows.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "automation/format_command_in_resources.h"
 #include "automation/format_transaction.h"
 #include "automation/screen_name_reader.h"
 #include "platform/win32/user32_window_system.h"
@@ -80,6 +84,16 @@ int main() {
   Check(user32.GetMenuItemID(user32.GetSubMenu(menu, 4), 2) == kFormatCommand, "menu path to the format command");
   Check(user32.GetMenuItemID(menu, 4) == -1, "a submenu item has no identifier");
   Check(user32.GetMenuItemID(menu, 9) == -1, "a missing item has no identifier");
+
+  // The menus of the window's program file (this check's own, as a
+  // messenger's would be read from another process): both come back whole,
+  // and the format command is found in the one that has it.
+  std::vector<platform::MenuTemplate> menus;
+  for (const std::string& bytes : user32.GetMenuResources(handle(buddyList)))
+    if (std::optional<platform::MenuTemplate> parsed = platform::ParseMenuTemplate(bytes)) menus.push_back(*parsed);
+  Check(menus.size() == 2, "the file's two menus read (" + std::to_string(menus.size()) + ")");
+  Check(automation::FormatCommandInMenus(menus) == kFormatCommand, "the format command read from the file's menus");
+  Check(user32.GetMenuResources(0).empty(), "no menus for no window");
 
   Check(messenger.FormatDialog().Handle() == handle(dialog), "format dialog found in the messenger's process");
   user32.ShowWindow(handle(dialog), wsys::kSwHide);

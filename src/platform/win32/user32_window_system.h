@@ -22,6 +22,7 @@ class User32WindowSystem final : public WindowSystem {
   bool PostMessageA(Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool ShowWindow(Hwnd window, int command) override;
   bool IsWindowVisible(Hwnd window) override;
+  std::vector<std::string> GetMenuResources(Hwnd window) override;
 };
 
 }  // namespace wsys
