@@ -388,7 +388,7 @@ int main(int argc, char **argv) {
   const int concealMs = positional.size() == 5 ? std::atoi(positional[4].c_str()) : 0;
   char logPath[MAX_PATH] = {};
   ::GetFullPathNameA((out + "-sim.log").c_str(), MAX_PATH, logPath, nullptr);
-  std::string options = "--accept-unwalked-menu-command --fine-log-times --log \"" + std::string(logPath) + "\"";
+  std::string options = "--fine-log-times --log \"" + std::string(logPath) + "\"";
   if (dashes != args.end())
     for (auto option = dashes + 1; option != args.end(); ++option) options += " " + *option;
   bench::MessengerProcess messenger(positional[3], options);

@@ -10,7 +10,13 @@ namespace messenger_sim {
 inline constexpr UINT kSignOffCommandId = 40105;
 inline constexpr UINT kExitCommandId = 40106;
 
-// A new menu bar; the window it is given to destroys it.
-HMENU CreateBuddyListMenu();
+// The resource of messenger-sim.exe that holds the menu bar.
+inline constexpr UINT kBuddyListMenuResource = 1;
+
+// A new menu bar; the window it is given to destroys it. From the program's
+// resources where it has them (messenger-sim.exe, as a messenger does),
+// unless `atRunTime`; else built here (a host program with the simulator on
+// a thread, or to model a messenger whose menu no file holds).
+HMENU CreateBuddyListMenu(bool atRunTime);
 
 }  // namespace messenger_sim

@@ -70,15 +70,16 @@ start_host() {
 # program of its own (messenger-sim.exe, E2E_MESSENGER_SIM) and then, once
 # its buddy list is up, the program from its folder, as a user has them.
 # The messenger runs in the background, as on Windows, where its boxes
-# cannot take the keyboard; and it takes the format command as 0xFFFF,
-# which is what a program sends that cannot walk its menu (no program can
-# from another process under Wine). Waits for the program's main window.
+# cannot take the keyboard, and takes only its real format command, which
+# the program reads from messenger-sim.exe's menu resources where Wine
+# will not let it walk the live menu of another process. Waits for the
+# program's main window.
 start_own_process() {
   [ -f "${E2E_MESSENGER_SIM:-}" ] || fail "E2E_MESSENGER_SIM names no messenger-sim.exe: '${E2E_MESSENGER_SIM:-}'"
   mkdir -p "$WORK/messenger"
   cp "$E2E_MESSENGER_SIM" "$WORK/messenger/messenger-sim.exe"
   (cd "$WORK" && exec "$E2E_WINE" messenger/messenger-sim.exe --log sim.log --in-background \
-    --accept-unwalked-menu-command "$@" >"$WORK/messenger.out" 2>&1) &
+    "$@" >"$WORK/messenger.out" 2>&1) &
   SIM_PID=$!
   wait_until 30 grep -qs '^[0-9.]* signed-on ' "$SIM_LOG" ||
     fail "the messenger did not sign on: $(head -3 "$WORK/messenger.out" 2>/dev/null)"

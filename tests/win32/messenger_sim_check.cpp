@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "automation/messenger_windows.h"
 #include "platform/win32/user32_window_system.h"
+#include "sim/win32/buddy_list_window.h"
 #include "sim/win32/messenger_sim.h"
 #include "check.h"
 
@@ -382,11 +384,12 @@ void SeparateProgram(const std::string& exe) {
 }
 
 // The messenger in its own process, as a user has it, driven through the
-// menu walk: under Wine the walk fails and sends 0xFFFF, which the option
-// takes; on Windows the walk gives the real command.
+// automation's look-up of the format command: the live menu walk on
+// Windows; under Wine, where the walk finds nothing below the menu bar,
+// the menu in messenger-sim.exe's resources. Either gives the real command.
 void SeparateProgramUnwalkedMenu(const std::string& exe) {
-  std::puts("-- messenger-sim.exe in its own process, opened through the menu walk");
-  std::string commandLine = "\"" + WindowsPath(exe) + "\" --screen-name \"Uv Wx\" --accept-unwalked-menu-command";
+  std::puts("-- messenger-sim.exe in its own process, opened through the format command's look-up");
+  std::string commandLine = "\"" + WindowsPath(exe) + "\" --screen-name \"Uv Wx\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -399,8 +402,10 @@ void SeparateProgramUnwalkedMenu(const std::string& exe) {
           return (buddyList = user32.FindWindowA(kBuddyListClass, "Uv Wx's Buddy List Window")) != 0;
         }),
         "its buddy list appears");
-  const wsys::Hmenu menu = user32.GetSubMenu(user32.GetMenu(buddyList), 0);
-  const int command = user32.GetMenuItemID(user32.GetSubMenu(menu, 4), 2);
+  const automation::MessengerWindows messenger(user32);
+  const int command = messenger.FormatCommandId(messenger.Locate().buddyList);
+  Check(command == static_cast<int>(messenger_sim::kFormatCommandId),
+        "the real format command found (" + std::to_string(command) + ")");
   user32.SendMessageA(buddyList, wsys::kWmCommand, static_cast<std::uintptr_t>(command), 0);
   wsys::Hwnd dialog = 0;
   Check(WaitFor([&] {
