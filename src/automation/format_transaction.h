@@ -36,7 +36,8 @@ inline constexpr int kCloseOnEndBoundMs = 1000;
 
 // The four actions on the dialog of the given messenger. The two sends
 // return false when the messenger did not handle them in time (a hung
-// messenger).
+// messenger); the command is not sent at all, and false returned, when the
+// messenger's menu has no format command.
 bool OpenFormatDialog(const MessengerWindows& windows, const Messenger& messenger);
 bool SetFormatText(const MessengerWindows& windows, const Messenger& messenger, std::string_view text);
 void SubmitFormatDialog(const MessengerWindows& windows, const Messenger& messenger);
@@ -80,7 +81,7 @@ class FormatTransaction {
   void CloseWhatItOpened();
 
  private:
-  enum class Outcome { Accepted, Refused, NoAnswer };
+  enum class Outcome { Accepted, Refused, NoAnswer, NoFormatCommand };
 
   Outcome Run(const std::string& frame);
   template <typename Pass>

@@ -9,8 +9,9 @@
 namespace automation {
 
 enum class FormatFailure {
-  Refused,   // the messenger answered with its Error box
-  NoAnswer,  // the messenger did not answer in time, or went away
+  Refused,          // the messenger answered with its Error box
+  NoAnswer,         // the messenger did not answer in time, or went away
+  NoFormatCommand,  // its menu has no format command where it keeps it: nothing was sent
 };
 
 class TransactionHost {

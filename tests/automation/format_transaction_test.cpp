@@ -176,7 +176,6 @@ struct StuckCase {
 };
 
 const StuckCase kStuckCases[] = {
-    {"no format command in the menu", [](sim::MessengerScript& s) { s.menu = sim::MenuShape::NoFormatItem; }, true},
     {"dialog slower than the bound", [](sim::MessengerScript& s) { s.dialogDelay = {1, 60000}; }, true},
     {"answer never comes", [](sim::MessengerScript& s) { s.answer = sim::AnswerRule::Never; }, true},
     {"information box never closes",
@@ -314,7 +313,7 @@ TEST_F(FormatTransaction, TheCommandIsReadFromTheMessengersFileWhereItsMenuCanno
     const char* what;
     bool unwalkable;
     std::vector<std::string> resources;
-    std::uintptr_t sent;  // 0: neither 4660 nor 4661
+    std::uintptr_t sent;  // 0: nothing
   };
   const Case cases[] = {
       {"the file's menu", true, {Standard(BuddyListMenu(4660))}, 4660},
@@ -329,13 +328,41 @@ TEST_F(FormatTransaction, TheCommandIsReadFromTheMessengersFileWhereItsMenuCanno
     f.StartMessenger();
     f.transaction.ApplyFormat("AB CD");
     const std::vector<std::uintptr_t>& commands = f.messenger.Commands();
-    ASSERT_FALSE(commands.empty());
     if (c.sent != 0) {
-      EXPECT_EQ(commands.front(), c.sent);
+      EXPECT_EQ(commands, std::vector<std::uintptr_t>{c.sent});
       EXPECT_EQ(f.messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
     } else {
-      for (const std::uintptr_t command : commands) EXPECT_TRUE(command != 4660 && command != 4661) << command;
-      EXPECT_TRUE(f.messenger.AcceptedForms().empty());
+      EXPECT_TRUE(commands.empty());
+      EXPECT_EQ(f.host.failures, (Failures{{FormatFailure::NoFormatCommand, false}}));
+    }
+  }
+}
+
+// A menu with no format command where the messenger keeps it, live or in
+// its file: nothing is sent (a number nobody looked up could be any of the
+// messenger's commands), and the frame fails at once with its own reason.
+TEST_F(FormatTransaction, ACommandThatWasNotFoundIsNeverSent) {
+  struct Case {
+    const char* what;
+    void (*script)(sim::MessengerScript&);
+  };
+  const Case cases[] = {
+      {"no format item", [](sim::MessengerScript& s) { s.menu = sim::MenuShape::NoFormatItem; }},
+      {"no menu bar", [](sim::MessengerScript& s) { s.menu = sim::MenuShape::NoMenuBar; }},
+      {"a live menu that cannot be walked, and no menu in its file",
+       [](sim::MessengerScript& s) { s.menuUnwalkable = true; }},
+  };
+  for (const Case& c : cases) {
+    for (const bool playing : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (playing ? " / playing" : ""));
+      test_support::SimFixture f;
+      c.script(f.messenger.Script());
+      f.StartMessenger();
+      f.host.playing = playing;
+      f.transaction.ApplyFormat("AB CD");
+      EXPECT_TRUE(f.messenger.Commands().empty());
+      EXPECT_EQ(f.host.failures, (Failures{{FormatFailure::NoFormatCommand, playing}}));
+      EXPECT_LT(f.app.Now(), 10);
     }
   }
 }

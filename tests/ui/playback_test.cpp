@@ -177,6 +177,8 @@ TEST_F(Playback, AFailedFrameIsReportedOnceAndStopsPlaybackBeforeTheBox) {
       {FormatFailure::Refused, false, ui::kRefusedText, "Error"},
       {FormatFailure::NoAnswer, true, ui::kNoAnswerStoppedText, "AIM did not answer"},
       {FormatFailure::NoAnswer, false, ui::kNoAnswerText, "AIM did not answer"},
+      {FormatFailure::NoFormatCommand, true, ui::kNoFormatCommandStoppedText, "Format Screen Name not found"},
+      {FormatFailure::NoFormatCommand, false, ui::kNoFormatCommandText, "Format Screen Name not found"},
   };
   Ready(kThreeFrames);
   for (const Case& c : cases) {

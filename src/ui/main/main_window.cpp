@@ -175,10 +175,20 @@ bool MainWindow::StopForFault() {
 // The animation stops before the box shows, so no tick runs under it.
 void MainWindow::FormatFailed(automation::FormatFailure failure) {
   const bool stopped = std::exchange(stoppedByFault_, false) || StopForFault();
-  if (failure == automation::FormatFailure::Refused)
-    form_.App().MsgBox(stopped ? kRefusedWhilePlayingText : kRefusedText, toolkit::MsgBoxIcon::Critical, kRefusedTitle);
-  else
-    form_.App().MsgBox(stopped ? kNoAnswerStoppedText : kNoAnswerText, toolkit::MsgBoxIcon::Critical, kNoAnswerTitle);
+  switch (failure) {
+    case automation::FormatFailure::Refused:
+      form_.App().MsgBox(stopped ? kRefusedWhilePlayingText : kRefusedText, toolkit::MsgBoxIcon::Critical,
+                         kRefusedTitle);
+      return;
+    case automation::FormatFailure::NoAnswer:
+      form_.App().MsgBox(stopped ? kNoAnswerStoppedText : kNoAnswerText, toolkit::MsgBoxIcon::Critical,
+                         kNoAnswerTitle);
+      return;
+    case automation::FormatFailure::NoFormatCommand:
+      form_.App().MsgBox(stopped ? kNoFormatCommandStoppedText : kNoFormatCommandText, toolkit::MsgBoxIcon::Critical,
+                         kNoFormatCommandTitle);
+      return;
+  }
 }
 
 // The program is leaving: nothing more reaches the messenger, also not from

@@ -42,6 +42,15 @@ inline constexpr std::string_view kNoAnswerStoppedText =
     "AIM did not answer in time, so the animation has been stopped. Make sure you are signed on to AIM, "
     "then start it again.";
 inline constexpr std::string_view kNoAnswerTitle = "AIM did not answer";
+inline constexpr std::string_view kNoFormatCommandText =
+    "AIM's Format Screen Name command was not found where AIM keeps it (its first menu, the fifth item there, "
+    "the third entry in that), so nothing was sent to AIM. This version of AIM may keep it elsewhere, or AIM may "
+    "run where its menu cannot be read.";
+inline constexpr std::string_view kNoFormatCommandStoppedText =
+    "AIM's Format Screen Name command was not found where AIM keeps it (its first menu, the fifth item there, "
+    "the third entry in that), so nothing was sent to AIM and the animation has been stopped. This version of AIM "
+    "may keep it elsewhere, or AIM may run where its menu cannot be read.";
+inline constexpr std::string_view kNoFormatCommandTitle = "Format Screen Name not found";
 inline constexpr std::string_view kStoppedByFaultCaption = "[Start]";
 
 // The speed a new start-up sets.
