@@ -13,9 +13,8 @@ void AddSubmenu(HMENU menu, HMENU submenu, const char* label) {
 
 }  // namespace
 
-HMENU CreateBuddyListMenu(bool atRunTime) {
-  if (!atRunTime)
-    if (HMENU loaded = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kBuddyListMenuResource))) return loaded;
+HMENU CreateBuddyListMenu() {
+  if (HMENU loaded = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kBuddyListMenuResource))) return loaded;
   HMENU screenName = CreatePopupMenu();
   AddItem(screenName, 40111, "Change &Password...");
   AddItem(screenName, 40112, "&Confirm Account");

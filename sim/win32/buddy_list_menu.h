@@ -14,9 +14,9 @@ inline constexpr UINT kExitCommandId = 40106;
 inline constexpr UINT kBuddyListMenuResource = 1;
 
 // A new menu bar; the window it is given to destroys it. From the program's
-// resources where it has them (messenger-sim.exe, as a messenger does),
-// unless `atRunTime`; else built here (a host program with the simulator on
-// a thread, or to model a messenger whose menu no file holds).
-HMENU CreateBuddyListMenu(bool atRunTime);
+// resources where it has them (messenger-sim.exe, as a messenger does); else
+// built here (a host program with the simulator on a thread, and
+// messenger-sim-bare.exe, a messenger whose menu no file holds).
+HMENU CreateBuddyListMenu();
 
 }  // namespace messenger_sim

@@ -64,7 +64,7 @@ bool BuddyListWindow::Create(const std::string& displayForm, bool activate) {
   displayForm_ = displayForm;
   const std::string title = displayForm_ + kBuddyListTitleSuffix;
   CreateWindowExA(0, kBuddyListClass, title.c_str(), WS_OVERLAPPEDWINDOW, kLeft, kTop, kWidth, kHeight, nullptr,
-                  CreateBuddyListMenu(handlers_.menuAtRunTime), GetModuleHandleA(nullptr), this);
+                  CreateBuddyListMenu(), GetModuleHandleA(nullptr), this);
   if (!window_) return false;
   ShowWindow(window_, activate ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE);
   UpdateWindow(window_);

@@ -26,9 +26,6 @@ class BuddyListWindow {
     std::function<void()> onClosed;
     // kUnwalkedMenuCommandId counts as the format command too.
     bool acceptUnwalkedMenuCommand = false;
-    // The menu bar is built at run time even where the program's resources
-    // hold it.
-    bool menuAtRunTime = false;
   };
 
   explicit BuddyListWindow(Handlers handlers) : handlers_(std::move(handlers)) {}

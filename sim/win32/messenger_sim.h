@@ -83,9 +83,6 @@ struct MessengerSimOptions {
   // program sends that cannot walk this process's menu (under Wine no
   // program can from another process). The real messenger does not.
   bool acceptUnwalkedMenuCommand = false;
-  // The buddy list's menu is built at run time, not loaded from the
-  // program's resources: a messenger whose menu no file holds.
-  bool menuAtRunTime = false;
   // --help was asked for: print MessengerSimUsage() and do nothing else.
   bool help = false;
 };

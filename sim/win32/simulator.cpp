@@ -114,7 +114,6 @@ void Simulator::SignOn() {
       .onFormatCommand = [this] { OnFormatCommand(); },
       .onClosed = [this] { ended_ = ended_ || !buddyListDropped_; },
       .acceptUnwalkedMenuCommand = options_.acceptUnwalkedMenuCommand,
-      .menuAtRunTime = options_.menuAtRunTime,
   });
   if (!buddyList_->Create(displayForm_, !options_.inBackground)) {
     std::fprintf(stderr, "messenger-sim: cannot create the buddy list (error %lu)\n", GetLastError());

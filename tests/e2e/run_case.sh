@@ -577,6 +577,29 @@ case_own_process_typing_in_another_program() {
   click_start_stop
 }
 
+# A messenger in its own process whose menu no file holds
+# (messenger-sim-bare.exe): under Wine, where the live menu of another
+# process cannot be walked, the format command cannot be found, and the
+# program sends nothing and says so at once; on Windows the live walk finds
+# it and the frames go through.
+case_own_process_format_command_not_found() {
+  [ -f "${E2E_MESSENGER_SIM_BARE:-}" ] || fail "E2E_MESSENGER_SIM_BARE names no messenger-sim-bare.exe"
+  E2E_MESSENGER_SIM=$E2E_MESSENGER_SIM_BARE
+  start_own_process --screen-name "Ab Cd"
+  click_start_stop
+  if wait_for_window "Format Screen Name not found" 10; then
+    shot not-found
+    [ "$(log_count ' format-command')" -eq 0 ] || fail "a command was sent to the messenger though none was found"
+    [ "$(log_count ' accepted ')" -eq 0 ] || fail "frames were accepted though no command was found"
+    key Return
+    wait_until 5 window_gone "Format Screen Name not found" || fail "Enter did not close the box"
+    sleep 1
+    [ "$(log_count ' format-command')" -eq 0 ] || fail "the animation went on after the box"
+  else
+    wait_log ' accepted ' 2 10
+  fi
+}
+
 # At speed 10 the animation list is opened with the mouse and stays open
 # over many frames; an entry clicked in it is the animation that plays next.
 case_own_process_animation_list_by_mouse() {
