@@ -24,7 +24,7 @@ for arch in x86_64 i686; do
   dlls=$("$tool" -p "$exe" | sed -n -E 's/^\s*DLL Name: (.*)$/\1/p' | tr 'A-Z' 'a-z' | sort -u)
   for dll in $dlls; do
     case $dll in
-      kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | uxtheme.dll | winmm.dll | msvcrt.dll | advapi32.dll | shell32.dll | ole32.dll) ;;
+      kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | uxtheme.dll | winmm.dll | msvcrt.dll | advapi32.dll | shell32.dll | ole32.dll | psapi.dll) ;;
       *) fail "$arch/animator.exe needs $dll beside it" ;;
     esac
   done
