@@ -88,6 +88,8 @@ class FormatTransaction {
   bool Wait(Pass pass);
   bool CloseBox(std::string_view title);
   void Conceal(MessengerWindow window);
+  // The frame under way hides the messenger's windows.
+  bool Concealing();
   bool Abandon();
   // The dialog's name field holds exactly `frame` (or there is none).
   bool NameFieldHolds(const std::string& frame) const;

@@ -117,6 +117,8 @@ class MessengerWindows {
   // Whether the window has been on the screen since it was made, as far as
   // these look-ups saw: visible now, or found visible by a Hide here.
   bool ShownYet(MessengerWindow window) const;
+  // Whether the window is on the screen now.
+  bool Visible(MessengerWindow window) const { return window && windows_.IsWindowVisible(window.handle_); }
 
   // A new frame begins: a window the messenger keeps from frame to frame
   // (a dialog it hides and shows again rather than closes) is looked at again.

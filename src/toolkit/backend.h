@@ -74,11 +74,12 @@ class ToolkitBackend {
   // Work with another program's windows begins (a frame): notes which
   // window has the keyboard now.
   virtual void NoteKeyboardOwner() {}
-  // That work has ended. The program's window that had the keyboard when it
-  // began gets it back (or the box opened over it meanwhile), but only from
-  // a window of `process`, the program worked with, that took it since, or
-  // when nobody has it now. Another program the user went to meanwhile, and
-  // the program's own windows, keep it.
+  // That work has ended. The window that had the keyboard when it began,
+  // this program's (or the box opened over it meanwhile) or another
+  // program's, gets it back, but only from a window of `process`, the
+  // program worked with, that took it since, or when nobody has it now.
+  // Another program the user went to meanwhile, and the program's own
+  // windows, keep it.
   virtual void TakeKeyboardBackFrom(std::uint32_t /*process*/) {}
 
   // Starts the window system's own move of the form's window with the

@@ -317,11 +317,12 @@ class OtherThreadWindow {
   HWND window_ = nullptr;
 };
 
-// After a frame the keyboard goes back to the program's window only from
-// the messenger's window that took it during the frame: a person who went to
-// another program, or to another window of this one, keeps typing there.
+// After a frame the keyboard goes back to the window that had it, the
+// program's or another program's, only from the messenger's window that
+// took it during the frame: a person who went to another program, or to
+// another window of this one, keeps typing there.
 void KeyboardTakenBackOnlyFromTheMessenger(Application& app, KeysForm& form, Win32Backend& backend) {
-  OtherThreadWindow other;
+  OtherThreadWindow other, messengerWindow;
   KeysForm second(app, 400);
   second.Show();
   HWND mine = Hwnd(backend.NativeHandleOf(form));
@@ -344,6 +345,8 @@ void KeyboardTakenBackOnlyFromTheMessenger(Application& app, KeysForm& form, Win
       {"another program took it: it keeps it", mine, other.Handle(), notTheMessenger, other.Handle()},
       {"another program had it before the frame: it keeps it", other.Handle(), other.Handle(), messenger,
        other.Handle()},
+      {"another program had it and the messenger took it: back to that program", other.Handle(),
+       messengerWindow.Handle(), messenger, other.Handle()},
       {"the program's other window took it: it keeps it", mine, mySecond, messenger, mySecond},
   };
   for (const Case& c : cases) {

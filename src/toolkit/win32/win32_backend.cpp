@@ -105,26 +105,27 @@ struct Win32Backend::State {
 
   // The other program's windows show as a frame opens them and may take
   // the foreground, with the keys the user types meanwhile (Windows keeps a
-  // program in the background from doing so; Wine does not always). The
-  // window of this thread's that had it gets it back, but only from that
-  // program: a person who went to another program meanwhile, or to another
-  // window of this one, keeps typing there. Nothing is done when the
-  // keyboard did not move, so a list the user has opened stays open.
+  // program in the background from doing so; Wine does not). The window that
+  // had it just before the frame gets it back, this program's or another's
+  // (a person chatting goes on typing there), but only from that program:
+  // a person who went to another window meanwhile keeps typing there.
+  // Nothing is done when the keyboard did not move, so a list the user has
+  // opened stays open.
   void TakeKeyboardBack(DWORD process) {
-    HWND owner = std::exchange(keyboardOwner, nullptr);
     HWND before = std::exchange(foregroundAtStart, nullptr);
-    if (!owner) return;
+    if (!before) return;
     HWND now = ::GetForegroundWindow();
-    if (now == before || IsOfThisThread(now)) return;
+    if (now == before) return;
     if (now) {
+      if (IsOfThisThread(now)) return;
       DWORD nowProcess = 0;
       ::GetWindowThreadProcessId(now, &nowProcess);
       if (process == 0 || nowProcess != process) return;
     }
-    if (!::IsWindow(owner) || !::IsWindowVisible(owner)) return;
-    // A box opened over it meanwhile takes the keyboard in its stead.
-    HWND target = owner;
-    if (!::IsWindowEnabled(target)) target = ::GetWindow(target, GW_ENABLEDPOPUP);
+    if (!::IsWindow(before) || !::IsWindowVisible(before)) return;
+    // A box opened over one of this program's windows takes it in its stead.
+    HWND target = before;
+    if (IsOfThisThread(target) && !::IsWindowEnabled(target)) target = ::GetWindow(target, GW_ENABLEDPOPUP);
     if (target) ::SetForegroundWindow(target);
   }
 
@@ -159,8 +160,7 @@ struct Win32Backend::State {
   std::vector<std::unique_ptr<FormWindow>> retired;
   bool ended = false;
   bool shortWaits = false;  // the 1 ms timer tick is asked for
-  HWND keyboardOwner = nullptr;      // this thread's window that had the keyboard as a frame began
-  HWND foregroundAtStart = nullptr;  // whichever window had it then
+  HWND foregroundAtStart = nullptr;  // the window that had the keyboard as a frame began
   double lastLookMs = -1e18;  // the last pump that looked at the queue
   bool waitedSinceLook = true;
 };
@@ -364,9 +364,7 @@ void Win32Backend::SetShortWaits(bool wanted) {
 
 void Win32Backend::NoteKeyboardOwner() {
   State& state = *state_;
-  HWND foreground = ::GetForegroundWindow();
-  state.foregroundAtStart = foreground;
-  state.keyboardOwner = IsOfThisThread(foreground) ? foreground : nullptr;
+  state.foregroundAtStart = ::GetForegroundWindow();
 }
 
 void Win32Backend::TakeKeyboardBackFrom(std::uint32_t process) { state_->TakeKeyboardBack(process); }
