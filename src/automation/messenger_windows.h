@@ -114,9 +114,9 @@ class MessengerWindows {
   // Reveal::OnGiveUp it is shown again by ShowAgainWhatWasHidden.
   void Hide(MessengerWindow window, Reveal reveal = Reveal::OnGiveUp) const;
 
-  // Whether the window has been on the screen since it was made, as far as
-  // these look-ups saw: visible now, or found visible by a Hide here.
-  bool ShownYet(MessengerWindow window) const;
+  // Whether a Hide here has found the window on the screen and hidden it:
+  // its program has shown it since it was made.
+  bool HiddenAfterItsShow(MessengerWindow window) const;
   // Whether the window is on the screen now.
   bool Visible(MessengerWindow window) const { return window && windows_.IsWindowVisible(window.handle_); }
 
@@ -142,6 +142,8 @@ class MessengerWindows {
   static constexpr std::size_t kFirstPrune = 16;
 
   MessengerWindow Owned(wsys::Hwnd window, wsys::ProcessId messenger) const;
+  // The window's entry among those hidden or noted here; nullptr if none.
+  HiddenWindow* Known(MessengerWindow window) const;
 
   wsys::WindowSystem& windows_;
   mutable std::vector<HiddenWindow> hidden_;

@@ -56,7 +56,6 @@ class Application final : public TimerHost {
   // would hold that work inside the box's own loop for as long as the user
   // takes. Work that may open a box therefore goes through RunWhenFree.
   void SetOccupied(bool occupied) { occupied_ = occupied; }
-  bool Occupied() const { return occupied_; }
 
   // Runs `work` now, or, while occupied, at the first turn of the main loop
   // after that: outside every handler, so nothing waits on its box. Work
