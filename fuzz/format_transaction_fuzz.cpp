@@ -308,7 +308,7 @@ void Host::FormatFailed(FormatFailure failure) {
   Ran();
   ++failures;
   playing = false;
-  if (failure != FormatFailure::NoAnswer) return;
+  if (!automation::FrameWasGivenUp(failure)) return;
   gaveUp = true;
   revealDue = true;
 }

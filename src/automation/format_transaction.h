@@ -91,6 +91,7 @@ class FormatTransaction {
   // The frame under way hides the messenger's windows.
   bool Concealing();
   bool Abandon();
+  FormatFailure WhyNoAnswer() const;
   // The dialog's name field holds exactly `frame` (or there is none).
   bool NameFieldHolds(const std::string& frame) const;
 

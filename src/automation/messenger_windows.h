@@ -30,6 +30,9 @@ inline constexpr int kFormatCommandPosition = 2;
 // How long a message sent to the messenger may take before the messenger is
 // taken as not answering (a hung messenger must not freeze the program).
 inline constexpr int kMessengerSendTimeoutMs = 5000;
+// How long a messenger that did not answer a frame has to handle an empty
+// message before it is taken as hung rather than slow.
+inline constexpr int kRespondingProbeMs = 1000;
 
 // A window of the messenger's process, or none. Only MessengerWindows makes
 // one, from a look-up that kept to that process, so the automation cannot
@@ -76,6 +79,8 @@ class MessengerWindows {
 
   // The messenger's buddy list still exists and still belongs to its process.
   bool StillThere(const Messenger& messenger) const;
+  // Its buddy list handles an empty message within kRespondingProbeMs.
+  bool Responding(const Messenger& messenger) const;
 
   // The window's title; empty for none.
   std::string Title(MessengerWindow window) const;

@@ -10,9 +10,18 @@ namespace automation {
 
 enum class FormatFailure {
   Refused,          // the messenger answered with its Error box
-  NoAnswer,         // the messenger did not answer in time, or went away
+  NoAnswer,         // it handles messages but did not finish the frame in time
+  NotResponding,    // it stopped handling messages (hung)
+  SignedOff,        // its buddy list went away: signed off or closed
   NoFormatCommand,  // its menu has no format command where it keeps it: nothing was sent
 };
+
+// The failures after which the transaction gave the frame up, closing what
+// it could and showing again what it had hidden.
+constexpr bool FrameWasGivenUp(FormatFailure failure) {
+  return failure == FormatFailure::NoAnswer || failure == FormatFailure::NotResponding ||
+         failure == FormatFailure::SignedOff;
+}
 
 class TransactionHost {
  public:

@@ -16,6 +16,7 @@ using Hwnd = std::uintptr_t;
 using Hmenu = std::uintptr_t;
 using ProcessId = std::uint32_t;
 
+constexpr unsigned kWmNull = 0x0000;
 constexpr unsigned kWmSetText = 0x000C;
 constexpr unsigned kWmCommand = 0x0111;
 constexpr unsigned kWmLButtonDown = 0x0201;

@@ -172,40 +172,40 @@ TEST_F(FormatTransaction, OtherProgramsDialogsAreNeverWrittenPressedOrTakenAsAns
 struct StuckCase {
   const char* name;
   void (*script)(sim::MessengerScript&);
-  bool fullBound;  // waits out the bound; otherwise ends as soon as the messenger is gone
+  FormatFailure why;  // NoAnswer waits out the bound; SignedOff ends as soon as the messenger is gone
 };
 
 const StuckCase kStuckCases[] = {
-    {"dialog slower than the bound", [](sim::MessengerScript& s) { s.dialogDelay = {1, 60000}; }, true},
-    {"answer never comes", [](sim::MessengerScript& s) { s.answer = sim::AnswerRule::Never; }, true},
+    {"dialog slower than the bound", [](sim::MessengerScript& s) { s.dialogDelay = {1, 60000}; }, FormatFailure::NoAnswer},
+    {"answer never comes", [](sim::MessengerScript& s) { s.answer = sim::AnswerRule::Never; }, FormatFailure::NoAnswer},
     {"information box never closes",
      [](sim::MessengerScript& s) {
        s.answer = sim::AnswerRule::AlwaysAccept;
        s.answerBoxesClose = false;
      },
-     true},
+     FormatFailure::NoAnswer},
     {"error box never closes",
      [](sim::MessengerScript& s) {
        s.answer = sim::AnswerRule::AlwaysRefuse;
        s.answerBoxesClose = false;
      },
-     true},
+     FormatFailure::NoAnswer},
     {"dialog ignores its dismiss button",
      [](sim::MessengerScript& s) {
        s.answer = sim::AnswerRule::AlwaysRefuse;
        s.dismissWorks = false;
      },
-     true},
+     FormatFailure::NoAnswer},
     {"dialog with a single button",
      [](sim::MessengerScript& s) {
        s.answer = sim::AnswerRule::AlwaysRefuse;
        s.singleButtonDialog = true;
      },
-     true},
-    {"quits on the format command", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnFormatCommand; }, false},
-    {"quits instead of showing the dialog", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnDialogShown; }, false},
-    {"quits on the submit press", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnSubmit; }, false},
-    {"quits instead of answering", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnAnswerShown; }, false},
+     FormatFailure::NoAnswer},
+    {"quits on the format command", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnFormatCommand; }, FormatFailure::SignedOff},
+    {"quits instead of showing the dialog", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnDialogShown; }, FormatFailure::SignedOff},
+    {"quits on the submit press", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnSubmit; }, FormatFailure::SignedOff},
+    {"quits instead of answering", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnAnswerShown; }, FormatFailure::SignedOff},
 };
 
 TEST_F(FormatTransaction, EveryWaitIsBoundedAndEndsWithOneReport) {
@@ -220,12 +220,12 @@ TEST_F(FormatTransaction, EveryWaitIsBoundedAndEndsWithOneReport) {
       f.transaction.ApplyFormat("AB CD");
       const std::int64_t took = f.app.Now();
 
-      EXPECT_EQ(f.host.failures, (Failures{{FormatFailure::NoAnswer, playing}}));
+      EXPECT_EQ(f.host.failures, (Failures{{c.why, playing}}));
       EXPECT_FALSE(f.transaction.Running());
       // What it hid and could not close is on the screen again.
       for (const wsys::Hwnd window : f.desktop.TopLevelWindows(f.messenger.Process()))
         EXPECT_TRUE(f.desktop.IsVisible(window)) << f.desktop.NameOf(window);
-      if (c.fullBound) {
+      if (c.why == FormatFailure::NoAnswer) {
         EXPECT_GE(took, kMessengerAnswerTimeoutMs);
         EXPECT_LE(took, kMessengerAnswerTimeoutMs + 50);
       } else {
@@ -233,6 +233,35 @@ TEST_F(FormatTransaction, EveryWaitIsBoundedAndEndsWithOneReport) {
         EXPECT_TRUE(f.messenger.HasQuit());
       }
     }
+  }
+}
+
+// A messenger that stops handling messages is told apart from a slow one,
+// whether it hangs before the command or while its answer is awaited, and
+// the wait for it stays bounded.
+TEST_F(FormatTransaction, AHungMessengerIsReportedAsNotResponding) {
+  struct Case {
+    const char* name;
+    int hangAtMs;  // -1: hung before the frame
+    std::int64_t mostMs;
+  };
+  const Case cases[] = {
+      {"before the command", -1, automation::kMessengerSendTimeoutMs + automation::kRespondingProbeMs + 50},
+      {"while the answer is awaited", 100, kMessengerAnswerTimeoutMs + automation::kRespondingProbeMs + 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::SimFixture f;
+    f.messenger.Script().answer = sim::AnswerRule::Never;
+    f.StartMessenger();
+    f.host.playing = true;
+    if (c.hangAtMs < 0) f.messenger.Hang();
+    else f.backend.ScheduleInput(c.hangAtMs, [&] { f.messenger.Hang(); });
+
+    f.transaction.ApplyFormat("AB CD");
+
+    EXPECT_EQ(f.host.failures, (Failures{{FormatFailure::NotResponding, true}}));
+    EXPECT_LE(f.app.Now(), c.mostMs);
   }
 }
 

@@ -272,7 +272,7 @@ int Soak(int frames, const std::string& out) {
                     "refusal " + std::to_string(refusalBoxes) + ": playing " + std::to_string(playing) +
                         ", caption " + caption);
               checkNothingHidden("refusal " + std::to_string(refusalBoxes));
-            } else if (title == ui::kNoAnswerTitle) {
+            } else if (title == ui::kNoAnswerTitle || title == ui::kNotRespondingTitle || title == ui::kSignedOffTitle) {
               ++noAnswerBoxes;
               check(!playing && caption == ui::kStoppedByFaultCaption, "no answer: playback state");
               checkNothingHidden("no answer " + std::to_string(noAnswerBoxes));

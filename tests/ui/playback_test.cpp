@@ -177,6 +177,10 @@ TEST_F(Playback, AFailedFrameIsReportedOnceAndStopsPlaybackBeforeTheBox) {
       {FormatFailure::Refused, false, ui::kRefusedText, "Error"},
       {FormatFailure::NoAnswer, true, ui::kNoAnswerStoppedText, "AIM did not answer"},
       {FormatFailure::NoAnswer, false, ui::kNoAnswerText, "AIM did not answer"},
+      {FormatFailure::NotResponding, true, ui::kNotRespondingStoppedText, "AIM is not responding"},
+      {FormatFailure::NotResponding, false, ui::kNotRespondingText, "AIM is not responding"},
+      {FormatFailure::SignedOff, true, ui::kSignedOffStoppedText, "AIM is not signed on"},
+      {FormatFailure::SignedOff, false, ui::kSignedOffText, "AIM is not signed on"},
       {FormatFailure::NoFormatCommand, true, ui::kNoFormatCommandStoppedText, "Format Screen Name not found"},
       {FormatFailure::NoFormatCommand, false, ui::kNoFormatCommandText, "Format Screen Name not found"},
   };
@@ -267,11 +271,11 @@ TEST_F(Playback, AHungMessengerStopsPlaybackWithoutFreezingTheProgram) {
   RunFor(150);
   const std::int64_t hungAt = app.Now();
   messenger.Hang();
-  RunFor(automation::kMessengerAnswerTimeoutMs + 500);
+  RunFor(automation::kMessengerAnswerTimeoutMs + automation::kRespondingProbeMs + 500);
 
   ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(MessageBoxes()[0].title, ui::kNoAnswerTitle);
-  EXPECT_EQ(MessageBoxes()[0].text, ui::kNoAnswerStoppedText);
+  EXPECT_EQ(MessageBoxes()[0].title, ui::kNotRespondingTitle);
+  EXPECT_EQ(MessageBoxes()[0].text, ui::kNotRespondingStoppedText);
   ExpectStopped("[Start]", "Stop the animation.");
   // The watch went on ticking after the bounded send gave up.
   const std::int64_t before = app.Now();

@@ -184,6 +184,14 @@ void MainWindow::FormatFailed(automation::FormatFailure failure) {
       form_.App().MsgBox(stopped ? kNoAnswerStoppedText : kNoAnswerText, toolkit::MsgBoxIcon::Critical,
                          kNoAnswerTitle);
       return;
+    case automation::FormatFailure::NotResponding:
+      form_.App().MsgBox(stopped ? kNotRespondingStoppedText : kNotRespondingText, toolkit::MsgBoxIcon::Critical,
+                         kNotRespondingTitle);
+      return;
+    case automation::FormatFailure::SignedOff:
+      form_.App().MsgBox(stopped ? kSignedOffStoppedText : kSignedOffText, toolkit::MsgBoxIcon::Critical,
+                         kSignedOffTitle);
+      return;
     case automation::FormatFailure::NoFormatCommand:
       form_.App().MsgBox(stopped ? kNoFormatCommandStoppedText : kNoFormatCommandText, toolkit::MsgBoxIcon::Critical,
                          kNoFormatCommandTitle);

@@ -36,12 +36,28 @@ inline constexpr std::string_view kRefusedText =
     "original screen name, only cases can by changed, spaces can be added if the screen name length in "
     "all (including spaced) equal or under 16 characters.";
 inline constexpr std::string_view kRefusedTitle = "Error";
+// A frame given up, by cause: each says what to do about it.
 inline constexpr std::string_view kNoAnswerText =
-    "AIM did not answer in time. Make sure you are signed on to AIM, then try again.";
+    "AIM did not answer in time: it is running, but did not finish formatting your screen name within 5 seconds. "
+    "Try again; if this keeps happening, AIM may be busy or slow.";
 inline constexpr std::string_view kNoAnswerStoppedText =
-    "AIM did not answer in time, so the animation has been stopped. Make sure you are signed on to AIM, "
-    "then start it again.";
+    "AIM did not answer in time: it is running, but did not finish formatting your screen name within 5 seconds, "
+    "so the animation has been stopped. Choose a slower speed, then start it again.";
 inline constexpr std::string_view kNoAnswerTitle = "AIM did not answer";
+inline constexpr std::string_view kNotRespondingText =
+    "AIM is not responding: it stopped handling messages while your screen name was being formatted. Wait until "
+    "AIM responds again, or close and restart it, then try again.";
+inline constexpr std::string_view kNotRespondingStoppedText =
+    "AIM is not responding: it stopped handling messages while your screen name was being formatted, so the "
+    "animation has been stopped. Wait until AIM responds again, or close and restart it, then start the "
+    "animation again.";
+inline constexpr std::string_view kNotRespondingTitle = "AIM is not responding";
+inline constexpr std::string_view kSignedOffText =
+    "AIM signed off or was closed while your screen name was being formatted. Sign on to AIM, then try again.";
+inline constexpr std::string_view kSignedOffStoppedText =
+    "AIM signed off or was closed while your screen name was being formatted, so the animation has been stopped. "
+    "Sign on to AIM, then start it again.";
+inline constexpr std::string_view kSignedOffTitle = "AIM is not signed on";
 inline constexpr std::string_view kNoFormatCommandText =
     "AIM's Format Screen Name command was not found where AIM keeps it (its first menu, the fifth item there, "
     "the third entry in that), so nothing was sent to AIM. This version of AIM may keep it elsewhere, or AIM may "
