@@ -150,7 +150,7 @@ trap desktop_stop EXIT
 bench_all
 desktop_stop
 
-for target in animator animator-host messenger-sim; do
+for target in animator messenger-sim; do
   echo "RESULT size.${target}_kb $(($(stat -c %s "$(built_program "$win" "$target")") / 1024))" | tee -a "$results"
 done
 

@@ -1,28 +1,32 @@
 #!/usr/bin/env bash
-# Records the demo on the current X desktop: demo-record.sh HOST_EXE OUT_FOLDER.
+# Records the demo on the current X desktop: demo-record.sh PROGRAM_EXE
+# OUT_FOLDER, with E2E_MESSENGER_SIM naming messenger-sim.exe.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/e2e_lib.sh
 source "$root/tests/e2e/e2e_lib.sh"
-host=$1 out=$2
-E2E_OUT=$out/run e2e_begin demo "$host"
+program=$1 out=$2
+E2E_OUT=$out/run e2e_begin demo "$program"
 
 start_host --screen-name "Blue Fox" --answer-delay 30
 select_animation 4  # Animation 5: one capital letter walks along the name
 speed_down          # speed 7: 400 ms a frame, easy to follow
-click_start_stop
-sleep 1
 
 # The part of the screen that holds the animator and the messenger, as
-# their windows are placed now.
+# their windows are placed now: looked up before Start, as once it plays
+# the messenger's dialogs come and go under any walk of the window tree.
 eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
 left=$X top=$Y right=$((X + WIDTH)) bottom=$((Y + HEIGHT))
-buddy=$(xdotool search --all --onlyvisible --pid "$HOST_PID" --name "Buddy List" | head -1)
+buddy=$(buddy_list_window)
+[ -n "$buddy" ] || fail "the messenger's buddy list is not on the screen"
 eval "$(xdotool getwindowgeometry --shell "$buddy")"
 left=$((X < left ? X : left)) top=$((Y < top ? Y : top))
 right=$((X + WIDTH > right ? X + WIDTH : right))
 bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
 crop="$((right - left + 8))x$((bottom - top + 8))+$((left - 4))+$((top - 4))"
+
+click_start_stop
+wait_log ' accepted ' 2 15
 
 frames=$WORK/frames
 mkdir -p "$frames"

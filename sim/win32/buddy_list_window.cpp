@@ -94,8 +94,7 @@ LRESULT BuddyListWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       // A menu choice, or the same command sent by another program.
-      if (lParam == 0 && (LOWORD(wParam) == kFormatCommandId ||
-                          (handlers_.acceptUnwalkedMenuCommand && LOWORD(wParam) == kUnwalkedMenuCommandId))) {
+      if (lParam == 0 && LOWORD(wParam) == kFormatCommandId) {
         if (handlers_.onFormatCommand) handlers_.onFormatCommand();
         return 0;
       }

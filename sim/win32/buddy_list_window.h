@@ -15,8 +15,6 @@ inline constexpr char kBuddyListTitleSuffix[] = "'s Buddy List Window";
 
 // Menu bar, menu 0 ("My AIM"), item 4 (a submenu), item 2.
 inline constexpr UINT kFormatCommandId = 40113;
-// What GetMenuItemID's -1 becomes in a command's identifier.
-inline constexpr UINT kUnwalkedMenuCommandId = 0xFFFF;
 
 class BuddyListWindow {
  public:
@@ -24,8 +22,6 @@ class BuddyListWindow {
     std::function<void()> onFormatCommand;
     // The window is gone (closed by the user or from the menu).
     std::function<void()> onClosed;
-    // kUnwalkedMenuCommandId counts as the format command too.
-    bool acceptUnwalkedMenuCommand = false;
   };
 
   explicit BuddyListWindow(Handlers handlers) : handlers_(std::move(handlers)) {}

@@ -79,10 +79,6 @@ struct MessengerSimOptions {
   // The log's times in milliseconds with three decimals, for timing a
   // frame's steps.
   bool fineLogTimes = false;
-  // The format command is also taken with the identifier 0xFFFF: what a
-  // program sends that cannot walk this process's menu (under Wine no
-  // program can from another process). The real messenger does not.
-  bool acceptUnwalkedMenuCommand = false;
   // --help was asked for: print MessengerSimUsage() and do nothing else.
   bool help = false;
 };

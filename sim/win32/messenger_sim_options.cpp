@@ -75,8 +75,6 @@ bool Parse(const std::vector<std::string>& args, MessengerSimOptions& options, s
       if (!flag(options.hangAtAnswer)) return false;
     } else if (name == "--fine-log-times") {
       if (!flag(options.fineLogTimes)) return false;
-    } else if (name == "--accept-unwalked-menu-command") {
-      if (!flag(options.acceptUnwalkedMenuCommand)) return false;
     } else if (name == "--screen-name" || name == "--answer-delay" || name == "--refuse-every" ||
                name == "--hang-after" || name == "--sign-on-after" || name == "--log" || name == "--hang-for" ||
                name == "--drop-buddy-list-after" || name == "--buddy-list-back-after" ||
@@ -145,7 +143,6 @@ std::string MessengerSimUsage() {
          "                           as a program in the background must on Windows\n"
          "  --log FILE               write one line per event to FILE\n"
          "  --fine-log-times         log times in milliseconds with three decimals\n"
-         "  --accept-unwalked-menu-command  also take command 0xFFFF as the format command\n"
          "                           (what a program that cannot walk the menu sends)\n";
 }
 

@@ -113,7 +113,6 @@ void Simulator::SignOn() {
   buddyList_ = std::make_unique<BuddyListWindow>(BuddyListWindow::Handlers{
       .onFormatCommand = [this] { OnFormatCommand(); },
       .onClosed = [this] { ended_ = ended_ || !buddyListDropped_; },
-      .acceptUnwalkedMenuCommand = options_.acceptUnwalkedMenuCommand,
   });
   if (!buddyList_->Create(displayForm_, !options_.inBackground)) {
     std::fprintf(stderr, "messenger-sim: cannot create the buddy list (error %lu)\n", GetLastError());

@@ -16,14 +16,13 @@ E2E_WINE=${E2E_WINE:-$WINE64}
 MAIN_TITLE="Vornel Screen Name Animator"
 BODY=35  # title strip height: body controls sit below it
 
-# e2e_begin CASE PROGRAM_EXE [NAME]: a fresh folder for the case, with the
-# program in it as NAME (animator-host.exe unless told: the host, or the
-# release program for the cases that start the messenger apart). The
-# program folder is the folder of the running program.
+# e2e_begin CASE PROGRAM_EXE: a fresh folder for the case, with the program
+# in it as animator.exe. The program folder is the folder of the running
+# program.
 e2e_begin() {
   CASE=$1
   local host=$2
-  PROGRAM_NAME=${3:-animator-host.exe}
+  PROGRAM_NAME=animator.exe
   WORK=${E2E_OUT:-$PWD/e2e-out}/$CASE
   rm -rf "$WORK"
   mkdir -p "$WORK"
@@ -56,37 +55,44 @@ fail() {
   exit 1
 }
 
-# start_host [SIMULATOR OPTIONS...]: the host with the simulator's options;
-# waits for the program's main window.
-start_host() {
-  (cd "$WORK" && exec "$E2E_WINE" animator-host.exe --log sim.log "$@" >"$WORK/host.out" 2>&1) &
-  HOST_PID=$!
-  wait_for_window "$MAIN_TITLE" 30 || fail "the main window did not appear"
-  find_main_window
-  sleep 0.5
-}
-
-# start_own_process [SIMULATOR OPTIONS...]: the messenger simulator as a
-# program of its own (messenger-sim.exe, E2E_MESSENGER_SIM) and then, once
-# its buddy list is up, the program from its folder, as a user has them.
-# The messenger runs in the background, as on Windows, where its boxes
-# cannot take the keyboard, and takes only its real format command, which
-# the program reads from messenger-sim.exe's menu resources where Wine
-# will not let it walk the live menu of another process. Waits for the
-# program's main window.
-start_own_process() {
+# start_messenger [SIMULATOR OPTIONS...]: the messenger simulator as a
+# program of its own (messenger-sim.exe, E2E_MESSENGER_SIM) from a folder
+# of its own, as a user has it; waits until it runs. It takes only its real
+# format command, which the program reads from messenger-sim.exe's menu
+# resources where Wine will not let it walk the live menu of another
+# process. Its windows come up without taking the keyboard, as on Windows,
+# where a program in the background cannot take it: set
+# E2E_MESSENGER_ACTIVATES=1 for windows that take it as they come, as they
+# can under Wine.
+start_messenger() {
   [ -f "${E2E_MESSENGER_SIM:-}" ] || fail "E2E_MESSENGER_SIM names no messenger-sim.exe: '${E2E_MESSENGER_SIM:-}'"
   mkdir -p "$WORK/messenger"
   cp "$E2E_MESSENGER_SIM" "$WORK/messenger/messenger-sim.exe"
-  (cd "$WORK" && exec "$E2E_WINE" messenger/messenger-sim.exe --log sim.log --in-background \
+  local background=--in-background
+  [ "${E2E_MESSENGER_ACTIVATES:-0}" != 1 ] || background=
+  (cd "$WORK" && exec "$E2E_WINE" messenger/messenger-sim.exe --log sim.log $background \
     "$@" >"$WORK/messenger.out" 2>&1) &
   SIM_PID=$!
+  wait_until 30 grep -qs '^[0-9.]* started$' "$SIM_LOG" ||
+    fail "the messenger did not start: $(head -3 "$WORK/messenger.out" 2>/dev/null)"
+}
+
+# start_program: the program from its folder; does not wait for a window.
+start_program() {
+  (cd "$WORK" && exec "$E2E_WINE" "$PROGRAM_NAME" >"$WORK/host.out" 2>&1) &
+  HOST_PID=$!
+}
+
+# start_host [SIMULATOR OPTIONS...]: the messenger (start_messenger) and,
+# once it has signed on and its buddy list is up, the program, as a user
+# starts them. Waits for the program's main window.
+start_host() {
+  start_messenger "$@"
   wait_until 30 grep -qs '^[0-9.]* signed-on ' "$SIM_LOG" ||
     fail "the messenger did not sign on: $(head -3 "$WORK/messenger.out" 2>/dev/null)"
   wait_until 10 buddy_list_on_screen || fail "the messenger's buddy list is not on the screen"
-  (cd "$WORK" && exec "$E2E_WINE" "$PROGRAM_NAME" >"$WORK/host.out" 2>&1) &
-  HOST_PID=$!
-  wait_for_window "$MAIN_TITLE" 30 || fail "the main window did not appear"
+  start_program
+  wait_for_program_window "$MAIN_TITLE" 30 || fail "the main window did not appear"
   find_main_window
   sleep 0.5
 }
@@ -218,6 +224,14 @@ open_list_area() {
   return 1
 }
 list_closed() { ! open_list_area >/dev/null; }
+
+# wait_for_program_window TITLE SECONDS: a visible window of the program
+# with exactly that title (the messenger has boxes called "Error" too).
+wait_for_program_window() {
+  wait_until "$2" program_window_on_screen "$1"
+}
+program_window_on_screen() { [ -n "$(x_search --all --onlyvisible --pid "$HOST_PID" --name "^$1\$" | sed -n 1p)" ]; }
+program_window_gone() { ! program_window_on_screen "$1"; }
 
 # wait_for_window TITLE SECONDS: a visible window with exactly that title.
 wait_for_window() {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # One end-to-end case against the real program under Wine, driven as a
-# person would: run_case.sh CASE HOST_EXE. Each case starts the host (the
-# messenger simulator on a thread beside the program) in a folder of its own
-# and reads the results from the simulator's log, the program folder and
-# the screen.
+# person would: run_case.sh CASE PROGRAM_EXE. Each case starts the messenger
+# simulator as a program of its own and the program from a folder of its
+# own, in one Wine prefix and desktop, as a user has them, and reads the
+# results from the simulator's log, the program folder and the screen.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR
@@ -43,15 +43,14 @@ case_start_stop_and_speed() {
 }
 
 case_sign_on_later() {
-  start_host_without_window() {
-    (cd "$WORK" && exec "$E2E_WINE" animator-host.exe --log sim.log "$@" >"$WORK/host.out" 2>&1) &
-    HOST_PID=$!
-  }
-  start_host_without_window --screen-name "Ab Cd" --sign-on-after 25
-  sleep 3
+  start_messenger --screen-name "Ab Cd" --sign-on-after 25
+  start_program
+  wait_until 30 bash -c "xdotool search --onlyvisible --pid $HOST_PID >/dev/null 2>&1" || fail "nothing on the screen"
+  sleep 1
   shot not-signed-on-box
   key Return  # closes "The aim window was not detected..."
-  wait_for_window "Vornel Screen Name Animator" 10 || fail "no main window after the box"
+  wait_for_program_window "$MAIN_TITLE" 10 || fail "no main window after the box"
+  find_main_window
   shot waiting-for-sign-on  # the three action buttons greyed out
   click_start_stop          # disabled: nothing happens
   [ "$(log_count ' signed-on ')" -eq 0 ] || fail "too slow: the messenger signed on before the disabled Start was tried"
@@ -68,14 +67,14 @@ case_refused_frame() {
   start_host --screen-name "Ab Cd" --refuse-every 3
   click_start_stop
   wait_log ' refused ' 1 15
-  wait_for_window "Error" 10 || fail "no Error box for the refused frame"
+  wait_for_program_window "Error" 10 || fail "no Error box for the refused frame"
   sleep 1
   shot refused
   local submitted
   submitted=$(log_count ' submitted ')
   [ "$submitted" -eq 3 ] || fail "playback should stop at the refused third frame; $submitted submitted"
   key Return
-  wait_until 5 window_gone "Error" || fail "the Error box did not close"
+  wait_until 5 program_window_gone "Error" || fail "the Error box did not close"
   sleep 1
   [ "$(log_count ' submitted ')" -eq 3 ] || fail "frames went on after the refusal"
 }
@@ -152,7 +151,7 @@ case_editor_save_and_play() {
   click_editor 155 254  # "Add reverse"
   shot editor
   click_editor 214 254  # "Save"
-  wait_for_window "save" 10 || fail "no input box for the name"
+  wait_for_program_window "save" 10 || fail "no input box for the name"
   type_text "wave"
   key Return
   wait_until 5 test -f "$WORK/wave.faf" || fail "wave.faf was not written"
@@ -215,12 +214,12 @@ case_hung_messenger() {
   click_custom_animation
   click_editor 166 100  # the text
   wait_log ' hung' 1 15
-  wait_for_window "AIM did not answer" 20 || fail "no box when the messenger stopped answering"
+  wait_for_program_window "AIM is not responding" 20 || fail "no box when the messenger stopped answering"
   sleep 0.5
   shot hung
-  [ "$(active_window_name)" = "AIM did not answer" ] || fail "the box is not the active window: '$(active_window_name)' is"
+  [ "$(active_window_name)" = "AIM is not responding" ] || fail "the box is not the active window: '$(active_window_name)' is"
   key Return
-  wait_until 5 window_gone "AIM did not answer" || fail "Enter did not close the box"
+  wait_until 5 program_window_gone "AIM is not responding" || fail "Enter did not close the box"
   # Still alive: Exit works.
   click_exit
   wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "the program did not end after the hang"
@@ -233,7 +232,7 @@ case_hung_messenger() {
 # Windows, where its dialogs cannot take the keyboard from the program the
 # user types in (under Wine they can, for the moment they are on screen).
 case_keys_in_boxes_while_playing() {
-  start_host --screen-name "Ab Cd" --in-background
+  start_host --screen-name "Ab Cd"
   speed_up
   speed_up
   click_start_stop
@@ -244,7 +243,7 @@ case_keys_in_boxes_while_playing() {
   type_text "ab cd"
 
   click_editor 214 254  # "Save"
-  wait_for_window "save" 10 || fail "no input box for the name"
+  wait_for_program_window "save" 10 || fail "no input box for the name"
   sleep 0.3
   shot save-box-while-playing
   [ "$(active_window_name)" = "save" ] || fail "the name box is not the active window: '$(active_window_name)' is"
@@ -266,7 +265,7 @@ case_keys_in_boxes_while_playing() {
   sleep 0.5
   # Tab from the name to OK, Space presses it.
   click_editor 214 254
-  wait_for_window "save" 10 || fail "no input box the second time"
+  wait_for_program_window "save" 10 || fail "no input box the second time"
   sleep 0.3
   type_text "tabbed"
   key Tab
@@ -275,11 +274,11 @@ case_keys_in_boxes_while_playing() {
 
   # Esc is Cancel: nothing saved.
   click_editor 214 254
-  wait_for_window "save" 10 || fail "no input box the third time"
+  wait_for_program_window "save" 10 || fail "no input box the third time"
   sleep 0.3
   type_text "never"
   key Escape
-  wait_until 5 window_gone "save" || fail "Esc did not close the name box"
+  wait_until 5 program_window_gone "save" || fail "Esc did not close the name box"
   [ ! -e "$WORK/never.faf" ] || fail "Esc saved never.faf"
   cmp -s <(printf 'ab cd\r\n') "$WORK/fast.faf" || fail "fast.faf holds: $(od -c "$WORK/fast.faf")"
 }
@@ -288,7 +287,7 @@ case_keys_in_boxes_while_playing() {
 # round to the last buttons; the focused one shows the system's focus cue,
 # and Space and Enter press it.
 case_label_buttons_by_keyboard() {
-  start_host --screen-name "Ab Cd" --in-background  # keys pressed while playing: see keys_in_boxes_while_playing
+  start_host --screen-name "Ab Cd"
   click_main 160 33     # the speed box, the first control
   key shift+Tab         # round to [Exit]
   key shift+Tab         # [Start]
@@ -361,14 +360,13 @@ case_dialog_keys() {
 # says the messenger is not signed on, it looks as it should, and its Exit
 # works.
 case_release_program_alone() {
-  (cd "$WORK" && exec "$E2E_WINE" animator-host.exe >"$WORK/host.out" 2>&1) &
-  HOST_PID=$!
+  start_program
   # Its first window is the box that says the messenger is not signed on.
   wait_until 30 bash -c "xdotool search --onlyvisible --pid $HOST_PID >/dev/null 2>&1" || fail "nothing on the screen"
   sleep 1
   shot not-signed-on-box
   key Return  # closes "The aim window was not detected..."
-  wait_for_window "$MAIN_TITLE" 10 || fail "no main window after the box"
+  wait_for_program_window "$MAIN_TITLE" 10 || fail "no main window after the box"
   find_main_window
   sleep 0.5
   shot main-window
@@ -386,9 +384,6 @@ case_release_program_alone() {
   HOST_PID=
   [ -s "$WORK/vornel-site.url" ] || fail "Exit wrote no shortcut"
 }
-
-# The cases below run the release program beside the messenger simulator as
-# a program of its own (start_own_process), as a user has them.
 
 # The time of the log's last line, in the log's ms.
 log_now() { tail -n 1 "$SIM_LOG" | cut -d' ' -f1; }
@@ -418,7 +413,7 @@ frames_cycle() {
 }
 
 # status_box_verdict PLAY_FROM CLEARED_FROM CLOSE_FROM BEFORE_STOP PERIOD:
-# the faults in the log of a run of own_process_status_boxes_with_slow_answers,
+# the faults in the log of a run of status_boxes_with_slow_answers,
 # one a line, then a last line that counts the Status boxes judged. The
 # first three are line numbers: the log's length at Start, before the boxes
 # were cleared after Stop, and before the messenger was closed;
@@ -497,9 +492,9 @@ status_box_verdict() {
 # after one came, so the next comes well after Start); those on the screen
 # after Stop are cleared again; closing the messenger then destroys the
 # rest, which only the program can have hidden, while playing.
-case_own_process_status_boxes_with_slow_answers() {
+case_status_boxes_with_slow_answers() {
   local period=700
-  start_own_process --screen-name "Ab Cd" --answer-delay 150 --status-box-every "$period"
+  start_host --screen-name "Ab Cd" --answer-delay 150 --status-box-every "$period"
   speed_up
   speed_up
   clear_notices_after_the_next "before Start"
@@ -542,8 +537,8 @@ case_own_process_status_boxes_with_slow_answers() {
 # the keyboard stays with that program throughout. The messenger answers
 # late, so that the click lands while a frame is under way, as it mostly
 # does with a real one.
-case_own_process_typing_in_another_program() {
-  start_own_process --screen-name "Ab Cd" --answer-delay 150
+case_typing_in_another_program() {
+  start_host --screen-name "Ab Cd" --answer-delay 150
   start_typing_target
   speed_up
   speed_up
@@ -577,22 +572,68 @@ case_own_process_typing_in_another_program() {
   click_start_stop
 }
 
+# As above, with a messenger whose windows take the keyboard as they come
+# (Wine lets any program take it; Windows does not): a person types 120
+# keys at 10 a second into another program while frames come at speed 10.
+# The keys that arrive and the frames refused are counted and written to
+# keys-while-playing.txt; at least 95 % must arrive, in order, and no frame
+# may be refused for a key that landed in the messenger's dialog.
+case_typing_while_the_messenger_takes_the_keyboard() {
+  E2E_MESSENGER_ACTIVATES=1
+  start_host --screen-name "Ab Cd"
+  start_typing_target
+  speed_up
+  speed_up
+  click_start_stop
+  wait_log ' accepted ' 3 15
+  local X Y WIDTH HEIGHT
+  read -r X Y WIDTH HEIGHT <<<"$(window_area "$TARGET_WINDOW")"
+  [ -n "$HEIGHT" ] || fail "the typing target's window has no place on the screen"
+  click_at $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+  sleep 0.5
+  local keys="the quick brown fox jumps over the lazy dog pack my box with five dozen liquor jugs how vexingly quick daft zebras jump"
+  keys=${keys:0:120}
+  local before
+  before=$(log_count ' accepted ')
+  xdotool type --delay 100 "$keys"
+  sleep 1
+  shot typed
+  local during=$(($(log_count ' accepted ') - before)) refused arrived
+  refused=$(log_count ' refused ')
+  arrived=$(wc -c <"$TYPED_FILE")
+  # What arrived is what was typed with some keys left out: nothing else.
+  awk -v typed="$keys" '{ got = got $0 } END {
+      j = 1
+      for (i = 1; i <= length(got); i++) {
+        while (j <= length(typed) && substr(typed, j, 1) != substr(got, i, 1)) j++
+        if (j > length(typed)) exit 1
+        j++
+      }
+    }' "$TYPED_FILE" || fail "what arrived is not what was typed, less some keys: '$(cat "$TYPED_FILE")'"
+  printf 'keys typed %d, arrived %d (%d%%), frames while typing %d, refused %d\n' "${#keys}" "$arrived" \
+    $((arrived * 100 / ${#keys})) "$during" "$refused" | tee "$WORK/keys-while-playing.txt"
+  click_start_stop
+  [ "$during" -ge 20 ] || fail "only $during frames came while typing: the animation did not go on"
+  [ "$refused" -eq 0 ] || fail "$refused frames were refused: a key landed in the messenger's dialog"
+  [ $((arrived * 100)) -ge $((${#keys} * 95)) ] || fail "only $arrived of ${#keys} keys arrived in the other program"
+}
+
 # A messenger in its own process whose menu no file holds
 # (messenger-sim-bare.exe): under Wine, where the live menu of another
 # process cannot be walked, the format command cannot be found, and the
 # program sends nothing and says so at once; on Windows the live walk finds
 # it and the frames go through.
-case_own_process_format_command_not_found() {
+case_format_command_not_found() {
   [ -f "${E2E_MESSENGER_SIM_BARE:-}" ] || fail "E2E_MESSENGER_SIM_BARE names no messenger-sim-bare.exe"
   E2E_MESSENGER_SIM=$E2E_MESSENGER_SIM_BARE
-  start_own_process --screen-name "Ab Cd"
+  start_host --screen-name "Ab Cd"
   click_start_stop
-  if wait_for_window "Format Screen Name not found" 10; then
+  if wait_for_program_window "Format Screen Name not found" 10; then
     shot not-found
     [ "$(log_count ' format-command')" -eq 0 ] || fail "a command was sent to the messenger though none was found"
     [ "$(log_count ' accepted ')" -eq 0 ] || fail "frames were accepted though no command was found"
     key Return
-    wait_until 5 window_gone "Format Screen Name not found" || fail "Enter did not close the box"
+    wait_until 5 program_window_gone "Format Screen Name not found" || fail "Enter did not close the box"
     sleep 1
     [ "$(log_count ' format-command')" -eq 0 ] || fail "the animation went on after the box"
   else
@@ -602,8 +643,8 @@ case_own_process_format_command_not_found() {
 
 # At speed 10 the animation list is opened with the mouse and stays open
 # over many frames; an entry clicked in it is the animation that plays next.
-case_own_process_animation_list_by_mouse() {
-  start_own_process --screen-name "Ab Cd"
+case_animation_list_by_mouse() {
+  start_host --screen-name "Ab Cd"
   speed_up
   speed_up
   click_start_stop
@@ -650,7 +691,7 @@ case_own_process_animation_list_by_mouse() {
     fail "after Animation 3 was picked the frames were: $(paste -sd, <<<"$after")"
 }
 
-[ $# -eq 2 ] || { echo "usage: $0 CASE PROGRAM_EXE (the host; the release program for the release and own-process cases)" >&2; exit 2; }
-e2e_begin "$1" "$2" "${E2E_PROGRAM_NAME:-animator-host.exe}"
+[ $# -eq 2 ] || { echo "usage: $0 CASE PROGRAM_EXE" >&2; exit 2; }
+e2e_begin "$1" "$2"
 "case_$1"
 echo "$1: passed"

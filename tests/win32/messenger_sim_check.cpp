@@ -426,7 +426,7 @@ void BadOptions() {
   std::puts("-- option errors");
   for (const char* arguments : {"--answer-delay soon", "--bogus", "--refuse-every", "--sign-on-after 1.2345",
                                 "--hang-after -1", "--status-box=yes", "--status-box-every soon", "--hang-at-answer=1", "--fine-log-times=1",
-                                "--accept-unwalked-menu-command=yes"}) {
+                                "--accept-unwalked-menu-command"}) {
     MessengerSimOptions options;
     std::string error;
     const bool parsed = messenger_sim::ParseMessengerSimOptions(arguments, options, error);
@@ -435,9 +435,8 @@ void BadOptions() {
   const MessengerSimOptions options = Parsed("--sign-on-after=1.5 --hang-after 0 --screen-name=\"A \\\"B\\\"\"");
   Check(options.signOnAfterMs == 1500 && options.hangAfter == 0 && options.screenName == "A \"B\"",
         "values in both spellings, quotes kept");
-  Check(!options.fineLogTimes && !options.acceptUnwalkedMenuCommand, "whole-millisecond log, real menu command");
-  const MessengerSimOptions flags = Parsed("--accept-unwalked-menu-command --fine-log-times");
-  Check(flags.fineLogTimes && flags.acceptUnwalkedMenuCommand, "both flags read");
+  Check(!options.fineLogTimes, "whole-millisecond log");
+  Check(Parsed("--fine-log-times").fineLogTimes, "the flag read");
 }
 
 bool HasThreeDecimals(const std::string& line) {
@@ -447,24 +446,22 @@ bool HasThreeDecimals(const std::string& line) {
          stamp.find_first_not_of("0123456789.") == std::string::npos;
 }
 
-// What a program sends when it cannot walk the menu: GetMenuItemID's -1.
-void UnwalkedMenuCommand() {
-  std::puts("-- command 0xFFFF: ignored by default, the format command with the option");
-  struct Case {
-    const char* arguments;
-    bool opens;
-  };
-  for (const Case& c : {Case{"", false}, Case{"--accept-unwalked-menu-command --fine-log-times", true}}) {
+// Only the real identifier opens the dialog: what a program sends that
+// could not walk the menu (GetMenuItemID's -1) is ignored, as the real
+// messenger ignores it. The log's times, whole or fine.
+void OnlyTheRealFormatCommand() {
+  std::puts("-- command 0xFFFF ignored, the real one taken");
+  for (const bool fine : {false, true}) {
     const std::string logPath = "messenger_sim_check_unwalked.log";
-    MessengerSimOptions options = Parsed(c.arguments);
+    MessengerSimOptions options = Parsed(fine ? "--fine-log-times" : "");
     options.logFile = logPath;
     MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(options);
-    const std::string what = std::string(" [") + c.arguments + "]";
+    const std::string what = fine ? " [fine log times]" : "";
     if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list appears" + what)) return;
     user32.SendMessageA(BuddyList(), wsys::kWmCommand, 0xFFFF, 0);
-    const bool opened = WaitFor([] { return FindBox(kFormatTitle) != 0; }, c.opens ? kWaitMs : 300);
-    Check(opened == c.opens, std::string(c.opens ? "format dialog opens" : "nothing opens") + what);
-    if (opened) {
+    Check(!WaitFor([] { return FindBox(kFormatTitle) != 0; }, 300), "nothing opens for 0xFFFF" + what);
+    user32.SendMessageA(BuddyList(), wsys::kWmCommand, messenger_sim::kFormatCommandId, 0);
+    if (Check(WaitFor([] { return FindBox(kFormatTitle) != 0; }), "the real command opens the dialog" + what)) {
       const wsys::Hwnd dialog = FindBox(kFormatTitle);
       user32.SendMessageA(Child(dialog, "Edit"), wsys::kWmSetText, 0, reinterpret_cast<std::intptr_t>("aB cD"));
       Press(Child(dialog, "Button"));
@@ -475,10 +472,8 @@ void UnwalkedMenuCommand() {
 
     const std::vector<LogLine> log = ReadLog(logPath);
     const std::vector<std::string> events = Events(log, {"format-command", "submitted", "accepted"});
-    const std::vector<std::string> expected =
-        c.opens ? std::vector<std::string>{"format-command ", "submitted aB cD", "accepted aB cD"}
-                : std::vector<std::string>{};
-    Check(events == expected, "log: the command taken or not" + what + Joined(events));
+    Check(events == std::vector<std::string>{"format-command ", "submitted aB cD", "accepted aB cD"},
+          "log: one command taken" + what + Joined(events));
     std::ifstream file(logPath, std::ios::binary);
     std::string line;
     bool allFine = true, anyFine = false;
@@ -486,8 +481,7 @@ void UnwalkedMenuCommand() {
       allFine = allFine && HasThreeDecimals(line);
       anyFine = anyFine || HasThreeDecimals(line);
     }
-    Check(c.opens ? allFine : !anyFine,
-          std::string(c.opens ? "every time with three decimals" : "whole milliseconds") + what);
+    Check(fine ? allFine : !anyFine, std::string(fine ? "every time with three decimals" : "whole milliseconds") + what);
     Check(LogIsOrdered(log), "log: started first, stopped last, times never go back" + what);
   }
 }
@@ -539,7 +533,7 @@ int main(int argc, char* argv[]) {
   HangsAfterOneFrame();
   HangsAsItsAnswerOpens();
   InBackground();
-  UnwalkedMenuCommand();
+  OnlyTheRealFormatCommand();
   if (argc > 1) {
     SeparateProgram(argv[1]);
     SeparateProgramUnwalkedMenu(argv[1]);
