@@ -57,6 +57,10 @@ class TransactionHost {
   // millisecond should then last a millisecond, not the system's default
   // timer tick.
   virtual void TransactionUnderWay(bool /*underWay*/) {}
+
+  // Called on every pass of a transaction's waits: a window of the
+  // messenger may have taken the keyboard since the last one.
+  virtual void KeyboardMayBeTaken() {}
 };
 
 }  // namespace automation

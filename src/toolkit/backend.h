@@ -81,6 +81,11 @@ class ToolkitBackend {
   // Another program the user went to meanwhile, and the program's own
   // windows, keep it.
   virtual void TakeKeyboardBackFrom(std::uint32_t /*process*/) {}
+  // The same while that work goes on, as soon as a window of `process` has
+  // taken the keyboard: what the user types meanwhile goes where it was
+  // meant. A window the user went to meanwhile becomes the one noted. Only
+  // for another program's window: this program's get it back at the end.
+  virtual void KeepKeyboardFrom(std::uint32_t /*process*/) {}
 
   // Starts the window system's own move of the form's window with the
   // pointer, as a press on a title bar would; returns when the move ends.

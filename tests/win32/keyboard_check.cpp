@@ -357,6 +357,24 @@ void KeyboardTakenBackOnlyFromTheMessenger(Application& app, KeysForm& form, Win
     Pump(app, 150);
     Check(GetForegroundWindow() == c.keeps, c.what);
   }
+
+  // During the frame, at once: the keyboard goes back as soon as the
+  // messenger took it, and to the window the user went to meanwhile, not
+  // to the one that had it when the frame began.
+  // (Both windows are of this process: which one stands for the messenger
+  // is told by the process given.)
+  activate(mine);
+  backend.NoteKeyboardOwner();
+  activate(other.Handle());
+  backend.KeepKeyboardFrom(notTheMessenger);  // the user went to another program
+  activate(messengerWindow.Handle());
+  backend.KeepKeyboardFrom(messenger);
+  Pump(app, 150);
+  Check(GetForegroundWindow() == other.Handle(), "mid-frame: back from the messenger to where the user went");
+  activate(messengerWindow.Handle());
+  backend.TakeKeyboardBackFrom(messenger);
+  Pump(app, 150);
+  Check(GetForegroundWindow() == other.Handle(), "at the frame's end: the same");
   second.Unload();
   activate(mine);
 }

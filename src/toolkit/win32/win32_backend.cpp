@@ -111,16 +111,23 @@ struct Win32Backend::State {
   // a person who went to another window meanwhile keeps typing there.
   // Nothing is done when the keyboard did not move, so a list the user has
   // opened stays open.
-  void TakeKeyboardBack(DWORD process) {
-    HWND before = std::exchange(foregroundAtStart, nullptr);
+  void TakeKeyboardBack(DWORD process, bool workEnds) {
+    HWND before = workEnds ? std::exchange(foregroundAtStart, nullptr) : foregroundAtStart;
     if (!before) return;
+    // Mid-frame only for another program: the program's own windows would
+    // also get it back from a messenger window that took it after the user
+    // clicked into a third program, before a pass could see that click.
+    if (!workEnds && IsOfThisThread(before)) return;
     HWND now = ::GetForegroundWindow();
     if (now == before) return;
     if (now) {
-      if (IsOfThisThread(now)) return;
       DWORD nowProcess = 0;
-      ::GetWindowThreadProcessId(now, &nowProcess);
-      if (process == 0 || nowProcess != process) return;
+      if (!IsOfThisThread(now)) ::GetWindowThreadProcessId(now, &nowProcess);
+      if (IsOfThisThread(now) || process == 0 || nowProcess != process) {
+        // The user went there: it is what the keyboard goes back to from now.
+        if (!workEnds) foregroundAtStart = now;
+        return;
+      }
     }
     if (!::IsWindow(before) || !::IsWindowVisible(before)) return;
     // A box opened over one of this program's windows takes it in its stead.
@@ -367,7 +374,8 @@ void Win32Backend::NoteKeyboardOwner() {
   state.foregroundAtStart = ::GetForegroundWindow();
 }
 
-void Win32Backend::TakeKeyboardBackFrom(std::uint32_t process) { state_->TakeKeyboardBack(process); }
+void Win32Backend::TakeKeyboardBackFrom(std::uint32_t process) { state_->TakeKeyboardBack(process, true); }
+void Win32Backend::KeepKeyboardFrom(std::uint32_t process) { state_->TakeKeyboardBack(process, false); }
 
 std::uintptr_t Win32Backend::NativeHandleOf(const Form& form) const {
   const FormWindow* window = state_->Find(form);

@@ -52,6 +52,7 @@ class Win32Backend final : public ToolkitBackend {
   void SetShortWaits(bool wanted) override;
   void NoteKeyboardOwner() override;
   void TakeKeyboardBackFrom(std::uint32_t process) override;
+  void KeepKeyboardFrom(std::uint32_t process) override;
 
   // The native window that shows `form` (an HWND); 0 while it is not loaded.
   std::uintptr_t NativeHandleOf(const Form& form) const;

@@ -165,6 +165,11 @@ void MainWindow::TransactionUnderWay(bool underWay) {
     app.Backend().TakeKeyboardBackFrom(transaction_.Target().process);
 }
 
+// Under Wine a messenger's window takes the keyboard as it shows; it goes
+// back at once rather than at the frame's end, so that few keys typed in
+// the meantime are lost.
+void MainWindow::KeyboardMayBeTaken() { form_.App().Backend().KeepKeyboardFrom(transaction_.Target().process); }
+
 bool MainWindow::StopForFault() {
   if (!Playing()) return false;
   form_.startStopButton.SetCaption(std::string(kStoppedByFaultCaption));

@@ -94,6 +94,7 @@ class MainWindow final : public automation::TransactionHost {
   MainWindow& operator=(const MainWindow&) = delete;
 
   bool Playing() override { return form_.playbackTimer.Enabled(); }
+  void KeyboardMayBeTaken() override;
   void Pump() override { form_.App().DoEvents(); }
   std::int64_t NowMs() override { return form_.App().Now(); }
   void WaitForEvents(int maxMs) override { form_.App().WaitForEvents(maxMs); }
