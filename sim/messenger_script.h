@@ -62,6 +62,10 @@ struct MessengerScript {
   // hidden meanwhile; a press on its buttons before then is lost.
   std::optional<Delay> dialogShowsAfter;
   Delay answerDelay;  // from the submit click to the answer box
+  // The first this many presses of the submit button are lost, as a click
+  // is under Wine when another window takes the keyboard between the
+  // button's mouse down and up.
+  int lostSubmitPresses = 0;
   AnswerRule answer = AnswerRule::ByName;
 
   // Children placed in the dialog before its name field.

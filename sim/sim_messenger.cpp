@@ -120,6 +120,11 @@ void SimMessenger::OnClick(wsys::Hwnd button) {
     ++lostPresses_;
     return;
   }
+  if (button == submit_ && Dialog() && lostSubmits_ < script_.lostSubmitPresses) {
+    ++lostSubmits_;
+    ++lostPresses_;
+    return;
+  }
   if (button == submit_ && Dialog()) {
     submitted_.push_back(desktop_->TextOf(nameField_));
     if (script_.quitAt == QuitMoment::OnSubmit) return Quit();

@@ -122,6 +122,7 @@ class SimMessenger final : public SimProcess {
   int dismissClicks_ = 0;
   int boxPresses_ = 0;
   int lostPresses_ = 0;
+  int lostSubmits_ = 0;
 };
 
 }  // namespace sim

@@ -30,6 +30,12 @@ inline constexpr int kStillThereEveryMs = 10;
 // How long the submit waits for the dialog to have been on the screen once.
 inline constexpr int kDialogShowWaitMs = 250;
 
+// A submit that brought no answer and left the dialog open this long was
+// lost (under Wine a window that takes the keyboard between the button's
+// mouse down and up loses the click) and is pressed again. Three times the
+// slowest answer seen from messengers, so a slow one is not pressed twice.
+inline constexpr std::int64_t kSubmitAgainAfterMs = 1500;
+
 // How long the program, when it ends in the middle of a transaction, goes on
 // closing what the transaction opened in the messenger.
 inline constexpr int kCloseOnEndBoundMs = 1000;

@@ -289,6 +289,39 @@ TEST_F(FormatTransaction, AnImpostorBuddyListMetMidFrameIsNeverAddressed) {
   EXPECT_TRUE(desktop.MessagesOf(impostor.window).empty());
 }
 
+// A submit press that is lost (under Wine, when another window takes the
+// keyboard mid-click) is pressed again once no answer has come for a while,
+// so the frame goes through instead of being given up after 5 s; a messenger
+// that only answers slowly is pressed once.
+TEST_F(FormatTransaction, ALostSubmitIsPressedAgainButASlowAnswerIsNot) {
+  struct Case {
+    const char* name;
+    int lostPresses;
+    int answerMs;
+    int submits;
+    std::int64_t leastMs, mostMs;
+  };
+  const Case cases[] = {
+      {"press lost", 1, 0, 1, automation::kSubmitAgainAfterMs, automation::kSubmitAgainAfterMs + 100},
+      {"two presses lost", 2, 0, 1, 2 * automation::kSubmitAgainAfterMs, 2 * automation::kSubmitAgainAfterMs + 100},
+      {"slow answer", 0, 1400, 1, 1400, 1500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::SimFixture f;
+    f.messenger.Script().lostSubmitPresses = c.lostPresses;
+    f.messenger.Script().answerDelay = {1, c.answerMs};
+    f.StartMessenger();
+    f.host.playing = true;
+    f.transaction.ApplyFormat("AB CD");
+    EXPECT_EQ(f.messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
+    EXPECT_EQ(f.messenger.SubmitClicks(), c.submits);
+    EXPECT_TRUE(f.host.failures.empty());
+    EXPECT_GE(f.app.Now(), c.leastMs);
+    EXPECT_LE(f.app.Now(), c.mostMs);
+  }
+}
+
 // A messenger whose dialog shows itself a few milliseconds after it is made
 // (as a modal dialog does once its loop is idle) loses a press made before
 // then; the submit, pressed once, waits for the dialog to have shown, also
