@@ -41,11 +41,11 @@ e2e_begin() {
 e2e_end() {
   local status=$? pid
   [ $status -eq 0 ] || shot "at-failure" || true
+  # Each program is ended and waited for, so that nothing of this case is
+  # left to the next.
   for pid in ${HOST_PID:-} ${SIM_PID:-} ${TARGET_PID:-}; do
-    if kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      sleep 0.3
-    fi
+    kill "$pid" 2>/dev/null || continue
+    wait_until 5 bash -c "! kill -0 $pid 2>/dev/null" || kill -9 "$pid" 2>/dev/null || true
   done
   [ $status -eq 0 ] || echo "FAILED: $CASE. Screenshots, the simulator's log and the program folder are in $WORK" >&2
 }
@@ -231,31 +231,7 @@ wait_for_program_window() {
   wait_until "$2" program_window_on_screen "$1"
 }
 program_window_on_screen() { [ -n "$(x_search --all --onlyvisible --pid "$HOST_PID" --name "^$1\$" | sed -n 1p)" ]; }
-program_window_gone() { ! program_window_on_screen "$1"; }
-
-# wait_for_window TITLE SECONDS: a visible window with exactly that title.
-wait_for_window() {
-  local title=$1 seconds=$2 i
-  for ((i = 0; i < seconds * 10; i++)); do
-    if xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# The title of the window that has the keyboard now.
-active_window_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
-
-# on_screen X_WINDOW: the window is mapped and viewable.
-on_screen() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-# wait_off_screen X_WINDOW SECONDS
-wait_off_screen() { wait_until "$2" bash -c "! xwininfo -id $1 2>/dev/null | grep -q IsViewable"; }
-
-window_gone() {
-  ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
-}
-
-# wait_until SECONDS COMMAND...: polls the command every 100 ms.
+program_# wait_until SECONDS COMMAND...: polls the command every 100 ms.
 wait_until() {
   local seconds=$1 i
   shift
@@ -296,7 +272,7 @@ click_at() {
 find_main_window() {
   local i
   for ((i = 0; i < 50; i++)); do
-    MAIN_WINDOW=$(xdotool search --all --onlyvisible --pid "$HOST_PID" --name "^${MAIN_TITLE}\$" 2>/dev/null | head -1 || true)
+    MAIN_WINDOW=$(x_search --all --onlyvisible --pid "$HOST_PID" --name "^${MAIN_TITLE}\$" | sed -n 1p)
     [ -z "$MAIN_WINDOW" ] || return 0
     sleep 0.1
   done
@@ -309,7 +285,7 @@ find_main_window() {
 # too, but the window manager does not manage them (override-redirect).
 untitled_windows() {
   local id
-  for id in $(xdotool search --all --onlyvisible --pid "$HOST_PID" --name '^$' 2>/dev/null); do
+  for id in $(x_search --all --onlyvisible --pid "$HOST_PID" --name '^$'); do
     if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: no'; then echo "$id"; fi
   done
 }
@@ -330,9 +306,11 @@ new_untitled_window() {
 # top-left corner, wherever the window is now.
 click_in_body() {
   [ -n "$1" ] || fail "clicking in a window that was not opened"
+  local geometry
+  geometry=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || fail "clicking in a window that is no longer there ($1)"
   # shellcheck disable=SC2034  # all set by the eval
   local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  eval "$geometry"
   click_at $((X + $2)) $((Y + BODY + $3))
 }
 click_main() {
@@ -349,6 +327,19 @@ select_editor_text() {
 
 # The main window's label buttons and lists (centres of their places).
 click_start_stop() { click_main 219 158; }
+# start_playing: clicks Start until the messenger's log shows a format
+# command after it. A click that lands before the button is enabled (the
+# program's watch enables it within 100 ms of the sign-on, or later on a
+# busy machine) is not taken.
+start_playing() {
+  local before i
+  before=$(log_count ' format-command$')
+  for ((i = 0; i < 5; i++)); do
+    click_start_stop
+    if wait_until 3 log_has_at_least ' format-command$' $((before + 1)); then return 0; fi
+  done
+  fail "Start did not start the animation in 5 clicks"
+}
 click_exit() { click_main 263 158; }
 # These two open a window and wait for it.
 click_format_button() {

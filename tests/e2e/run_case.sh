@@ -55,9 +55,8 @@ case_sign_on_later() {
   click_start_stop          # disabled: nothing happens
   [ "$(log_count ' signed-on ')" -eq 0 ] || fail "too slow: the messenger signed on before the disabled Start was tried"
   wait_log ' signed-on ' 1 40
-  sleep 1
   shot signed-on
-  click_start_stop
+  start_playing
   wait_log ' accepted ' 2 10
   [ "$(accepted_frames | head -1)" = "Abcd" ] || fail "the late sign-on did not build Animation 1 from the screen name"
   shot after-sign-on

@@ -278,57 +278,77 @@ void BoxesInFrontTakingKeys(Application& app, Win32Backend& backend) {
   Pump(app, 50);
 }
 
-// A top-level window of another thread: it stands for the messenger's
-// windows, or for another program's, by the process TakeKeyboardBackFrom is
-// given (all of them are this process here).
-class OtherThreadWindow {
+// Top-level windows of another process, this check started again with
+// --windows TITLE...: another program's, or the messenger's.
+class OtherProcessWindows {
  public:
-  OtherThreadWindow() {
-    ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    thread_ = CreateThread(nullptr, 0, &Run, this, 0, &threadId_);
-    WaitForSingleObject(ready_, 5000);
+  explicit OtherProcessWindows(std::vector<std::string> titles) : titles_(std::move(titles)) {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string command = std::string("\"") + path + "\" --windows";
+    for (const std::string& title : titles_) command += " \"" + title + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(path, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
+      return;
+    for (int i = 0; i < 500 && !Window(titles_.back()); ++i) Sleep(10);
   }
-  ~OtherThreadWindow() {
-    PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-    WaitForSingleObject(thread_, 5000);
-    CloseHandle(thread_);
-    CloseHandle(ready_);
+  ~OtherProcessWindows() {
+    for (const std::string& title : titles_)
+      if (HWND window = Window(title)) PostMessageA(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
   }
-  OtherThreadWindow(const OtherThreadWindow&) = delete;
-  OtherThreadWindow& operator=(const OtherThreadWindow&) = delete;
+  OtherProcessWindows(const OtherProcessWindows&) = delete;
+  OtherProcessWindows& operator=(const OtherProcessWindows&) = delete;
 
-  HWND Handle() const { return window_; }
+  HWND Window(const std::string& title) const { return FindWindowA(nullptr, title.c_str()); }
+  DWORD Process() const { return process_.dwProcessId; }
 
  private:
-  static DWORD WINAPI Run(void* self) {
-    auto* me = static_cast<OtherThreadWindow*>(self);
-    me->window_ = CreateWindowExA(0, "STATIC", "Other thread", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 200, 100,
-                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    SetEvent(me->ready_);
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-    DestroyWindow(me->window_);
-    return 0;
-  }
-
-  HANDLE ready_ = nullptr;
-  HANDLE thread_ = nullptr;
-  DWORD threadId_ = 0;
-  HWND window_ = nullptr;
+  std::vector<std::string> titles_;
+  PROCESS_INFORMATION process_{};
 };
+
+// The other process: its windows, until any of them is closed.
+int ShowWindowsUntilClosed(const std::vector<std::string>& titles) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcA(window, message, wParam, lParam);
+  };
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "KeyboardCheckOther";
+  RegisterClassA(&windowClass);
+  int left = 500;
+  for (const std::string& title : titles) {
+    CreateWindowExA(0, windowClass.lpszClassName, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, left, 300, 200,
+                    100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    left += 220;
+  }
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  return 0;
+}
 
 // After a frame the keyboard goes back to the window that had it, the
 // program's or another program's, only from the messenger's window that
-// took it during the frame: a person who went to another program, or to
-// another window of this one, keeps typing there.
+// took it during the frame, and never to a window of the messenger: a
+// person who went to another program, or to another window of this one,
+// keeps typing there.
 void KeyboardTakenBackOnlyFromTheMessenger(Application& app, KeysForm& form, Win32Backend& backend) {
-  OtherThreadWindow other, messengerWindow;
+  OtherProcessWindows other({"Other program"});
+  OtherProcessWindows messengerWindows({"Messenger notice", "Messenger dialog"});
+  const HWND otherProgram = other.Window("Other program");
+  const HWND notice = messengerWindows.Window("Messenger notice");
+  const HWND dialog = messengerWindows.Window("Messenger dialog");
+  if (!Check(otherProgram && notice && dialog, "the other processes' windows are up")) return;
   KeysForm second(app, 400);
   second.Show();
   HWND mine = Hwnd(backend.NativeHandleOf(form));
   HWND mySecond = Hwnd(backend.NativeHandleOf(second));
-  const DWORD messenger = GetCurrentProcessId();
-  const DWORD notTheMessenger = messenger + 4;
+  const DWORD messenger = messengerWindows.Process();
   const auto activate = [&](HWND window) {
     SetForegroundWindow(window);
     Pump(app, 150);
@@ -337,23 +357,22 @@ void KeyboardTakenBackOnlyFromTheMessenger(Application& app, KeysForm& form, Win
     const char* what;
     HWND before;
     HWND takes;
-    DWORD process;
     HWND keeps;
   };
   const Case cases[] = {
-      {"the messenger took it: back to the program", mine, other.Handle(), messenger, mine},
-      {"another program took it: it keeps it", mine, other.Handle(), notTheMessenger, other.Handle()},
-      {"another program had it before the frame: it keeps it", other.Handle(), other.Handle(), messenger,
-       other.Handle()},
-      {"another program had it and the messenger took it: back to that program", other.Handle(),
-       messengerWindow.Handle(), messenger, other.Handle()},
-      {"the program's other window took it: it keeps it", mine, mySecond, messenger, mySecond},
+      {"the messenger took it: back to the program", mine, dialog, mine},
+      {"another program took it: it keeps it", mine, otherProgram, otherProgram},
+      {"another program had it before the frame: it keeps it", otherProgram, otherProgram, otherProgram},
+      {"another program had it and the messenger took it: back to that program", otherProgram, dialog,
+       otherProgram},
+      {"the program's other window took it: it keeps it", mine, mySecond, mySecond},
+      {"a notice of the messenger had it: never given back to it", notice, dialog, dialog},
   };
   for (const Case& c : cases) {
     activate(c.before);
     backend.NoteKeyboardOwner();
     if (c.takes != c.before) activate(c.takes);
-    backend.TakeKeyboardBackFrom(c.process);
+    backend.TakeKeyboardBackFrom(messenger);
     Pump(app, 150);
     Check(GetForegroundWindow() == c.keeps, c.what);
   }
@@ -361,27 +380,27 @@ void KeyboardTakenBackOnlyFromTheMessenger(Application& app, KeysForm& form, Win
   // During the frame, at once: the keyboard goes back as soon as the
   // messenger took it, and to the window the user went to meanwhile, not
   // to the one that had it when the frame began.
-  // (Both windows are of this process: which one stands for the messenger
-  // is told by the process given.)
   activate(mine);
   backend.NoteKeyboardOwner();
-  activate(other.Handle());
-  backend.KeepKeyboardFrom(notTheMessenger);  // the user went to another program
-  activate(messengerWindow.Handle());
+  activate(otherProgram);
+  backend.KeepKeyboardFrom(messenger);
+  activate(dialog);
   backend.KeepKeyboardFrom(messenger);
   Pump(app, 150);
-  Check(GetForegroundWindow() == other.Handle(), "mid-frame: back from the messenger to where the user went");
-  activate(messengerWindow.Handle());
+  Check(GetForegroundWindow() == otherProgram, "mid-frame: back from the messenger to where the user went");
+  activate(dialog);
   backend.TakeKeyboardBackFrom(messenger);
   Pump(app, 150);
-  Check(GetForegroundWindow() == other.Handle(), "at the frame's end: the same");
+  Check(GetForegroundWindow() == otherProgram, "at the frame's end: the same");
   second.Unload();
   activate(mine);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--windows")
+    return ShowWindowsUntilClosed(std::vector<std::string>(argv + 2, argv + argc));
   Win32Backend backend;
   Application app(backend);
   KeysForm form(app, 100);

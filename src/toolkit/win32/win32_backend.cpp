@@ -114,10 +114,6 @@ struct Win32Backend::State {
   void TakeKeyboardBack(DWORD process, bool workEnds) {
     HWND before = workEnds ? std::exchange(foregroundAtStart, nullptr) : foregroundAtStart;
     if (!before) return;
-    // Mid-frame only for another program: the program's own windows would
-    // also get it back from a messenger window that took it after the user
-    // clicked into a third program, before a pass could see that click.
-    if (!workEnds && IsOfThisThread(before)) return;
     HWND now = ::GetForegroundWindow();
     if (now == before) return;
     if (now) {
@@ -129,7 +125,17 @@ struct Win32Backend::State {
         return;
       }
     }
+    // Mid-frame only for another program: the program's own windows would
+    // also get it back from a messenger window that took it after the user
+    // clicked into a third program, before a pass could see that click.
+    if (!workEnds && IsOfThisThread(before)) return;
     if (!::IsWindow(before) || !::IsWindowVisible(before)) return;
+    // A window of that program (one of its notices had the keyboard when
+    // the work began) never gets it: that would take it from the window
+    // the work is being done in.
+    DWORD beforeProcess = 0;
+    ::GetWindowThreadProcessId(before, &beforeProcess);
+    if (process != 0 && beforeProcess == process) return;
     // A box opened over one of this program's windows takes it in its stead.
     HWND target = before;
     if (IsOfThisThread(target) && !::IsWindowEnabled(target)) target = ::GetWindow(target, GW_ENABLEDPOPUP);
