@@ -231,7 +231,17 @@ wait_for_program_window() {
   wait_until "$2" program_window_on_screen "$1"
 }
 program_window_on_screen() { [ -n "$(x_search --all --onlyvisible --pid "$HOST_PID" --name "^$1\$" | sed -n 1p)" ]; }
-program_# wait_until SECONDS COMMAND...: polls the command every 100 ms.
+program_window_gone() { ! program_window_on_screen "$1"; }
+
+# The title of the window that has the keyboard now.
+active_window_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+
+# on_screen X_WINDOW: the window is mapped and viewable.
+on_screen() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# wait_off_screen X_WINDOW SECONDS
+wait_off_screen() { wait_until "$2" bash -c "! xwininfo -id $1 2>/dev/null | grep -q IsViewable"; }
+
+# wait_until SECONDS COMMAND...: polls the command every 100 ms.
 wait_until() {
   local seconds=$1 i
   shift

@@ -576,8 +576,8 @@ case_typing_in_another_program() {
 # keys at 10 a second into another program while frames come at speed 10.
 # The keys that arrive, the frames and the frames refused are written to
 # keys-while-playing.txt. Checked: no frame is refused for a key that landed
-# in the messenger's dialog, and what arrives is what was typed, less the
-# keys lost while a messenger window had the keyboard. How many arrive
+# in the messenger's dialog, none is given up, and what arrives is what was
+# typed, less the keys lost while a messenger window had the keyboard. How many arrive
 # varies from run to run under Wine and its window manager, and is a
 # measurement rather than a check (see docs/performance.md).
 case_typing_while_the_messenger_takes_the_keyboard() {
@@ -616,6 +616,7 @@ case_typing_while_the_messenger_takes_the_keyboard() {
   printf 'keys typed %d, arrived %d (%d%%), frames while typing %d, refused %d, a frame given up: %s\n' "${#keys}" \
     "$arrived" $((arrived * 100 / ${#keys})) "$during" "$refused" "$given_up" | tee "$WORK/keys-while-playing.txt"
   [ "$refused" -eq 0 ] || fail "$refused frames were refused: a key landed in the messenger's dialog"
+  [ "$given_up" = no ] || fail "a frame was given up while the messenger's windows took the keyboard"
 }
 
 # A messenger in its own process whose menu no file holds

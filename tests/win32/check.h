@@ -4,14 +4,20 @@
 #pragma once
 
 #include <cstdio>
+#include <source_location>
 #include <string_view>
 
 namespace check {
 
 inline int failures = 0;
 
-inline bool Check(bool ok, std::string_view what) {
-  std::printf("%s %.*s\n", ok ? "ok  " : "FAIL", static_cast<int>(what.size()), what.data());
+// A failure also says where it was checked.
+inline bool Check(bool ok, std::string_view what, std::source_location where = std::source_location::current()) {
+  if (ok)
+    std::printf("ok   %.*s\n", static_cast<int>(what.size()), what.data());
+  else
+    std::printf("FAIL %.*s (%s:%u)\n", static_cast<int>(what.size()), what.data(), where.file_name(),
+                static_cast<unsigned>(where.line()));
   std::fflush(stdout);
   if (!ok) ++failures;
   return ok;
