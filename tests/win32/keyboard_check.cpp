@@ -311,13 +311,15 @@ class OtherProcessWindows {
   PROCESS_INFORMATION process_{};
 };
 
+LRESULT CALLBACK OtherWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
 // The other process: its windows, until any of them is closed.
 int ShowWindowsUntilClosed(const std::vector<std::string>& titles) {
   WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-    if (message == WM_DESTROY) PostQuitMessage(0);
-    return DefWindowProcA(window, message, wParam, lParam);
-  };
+  windowClass.lpfnWndProc = OtherWindowProc;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.lpszClassName = "KeyboardCheckOther";
   RegisterClassA(&windowClass);
