@@ -72,9 +72,15 @@ desktop_start() {
 
   openbox >"$DESKTOP_LOGS/openbox.log" 2>&1 &
   DESKTOP_WM=$!
-  # openbox that cannot take the display ends at once; give it that moment.
-  sleep 0.5
-  kill -0 "$DESKTOP_WM" 2>/dev/null || desktop_fail "openbox ended at once on $DISPLAY" "$DESKTOP_LOGS/openbox.log"
+  # Ready once it has said so on the root window (as window managers do,
+  # with _NET_SUPPORTING_WM_CHECK); one that cannot take the display ends.
+  local i
+  for ((i = 0; i < 200; i++)); do
+    kill -0 "$DESKTOP_WM" 2>/dev/null || desktop_fail "openbox ended at once on $DISPLAY" "$DESKTOP_LOGS/openbox.log"
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+    sleep 0.05
+  done
+  ((i < 200)) || desktop_fail "openbox did not get ready on $DISPLAY within 10 s" "$DESKTOP_LOGS/openbox.log"
   wine_env
   DESKTOP_WINE=1
 }
@@ -83,7 +89,9 @@ desktop_start() {
 # Fails when it ends or does not answer within 10 s. The display's lock
 # file names the server that holds it: ours, not another one already there.
 desktop_start_xvfb() {
-  Xvfb ":$1" -screen 0 1024x768x24 -nolisten tcp >"$DESKTOP_LOGS/xvfb.log" 2>&1 &
+  # -noreset: a server resets when its last client leaves (the readiness
+  # probe), and a client that connects during the reset is refused.
+  Xvfb ":$1" -screen 0 1024x768x24 -nolisten tcp -noreset >"$DESKTOP_LOGS/xvfb.log" 2>&1 &
   local pid=$! i holder
   for ((i = 0; i < 200; i++)); do
     kill -0 "$pid" 2>/dev/null || return 1

@@ -48,6 +48,9 @@ e2e_end() {
     wait_until 5 bash -c "! kill -0 $pid 2>/dev/null" || kill -9 "$pid" 2>/dev/null || true
   done
   [ $status -eq 0 ] || echo "FAILED: $CASE. Screenshots, the simulator's log and the program folder are in $WORK" >&2
+  # A desktop of the case's own (run_case.sh) ends with it, and with it the
+  # prefix's wineserver.
+  [ -z "${E2E_OWN_DESKTOP:-}" ] || desktop_stop
 }
 
 fail() {

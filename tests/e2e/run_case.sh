@@ -692,7 +692,39 @@ case_animation_list_by_mouse() {
     fail "after Animation 3 was picked the frames were: $(paste -sd, <<<"$after")"
 }
 
+# own_desktop: the case on an X desktop of its own and in a Wine prefix
+# that no other case uses meanwhile, so that two cases can run at once and
+# none meets what another left: the prefix and the display are one of a
+# few slots, each held under a lock for the whole case; a prefix is made on
+# first use.
+own_desktop() {
+  local slots=$ANIMATOR_ROOT/build/e2e-slots slot=
+  mkdir -p "$slots"
+  while [ -z "$slot" ]; do
+    for candidate in 0 1 2 3; do
+      exec {E2E_SLOT_LOCK}>"$slots/$candidate.lock"
+      if flock -n "$E2E_SLOT_LOCK"; then
+        slot=$candidate
+        break
+      fi
+      exec {E2E_SLOT_LOCK}>&-
+    done
+    [ -n "$slot" ] || sleep 0.5
+  done
+  export WINEPREFIX=$slots/wineprefix-$slot
+  # The display goes with the slot too: two servers started at once on the
+  # same free display would remove each other's socket.
+  ANIMATOR_DISPLAY=:$((150 + slot))
+  desktop_start
+  E2E_OWN_DESKTOP=1
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    "$WINE64" wineboot -i >/dev/null 2>&1 || true
+    "$WINESERVER" -w
+  fi
+}
+
 [ $# -eq 2 ] || { echo "usage: $0 CASE PROGRAM_EXE" >&2; exit 2; }
+own_desktop
 e2e_begin "$1" "$2"
 "case_$1"
 echo "$1: passed"
