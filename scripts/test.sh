@@ -8,7 +8,8 @@
 #   bash scripts/test.sh [NATIVE CTEST ARGS...] [--windows WINDOWS CTEST ARGS...]
 #
 # Arguments are extra ctest arguments. Those before --windows go to the
-# native run only (its areas: -L automation, -L animation, -L ui); those
+# native run only (its areas, one per layer: -L text, -L platform,
+# -L toolkit, -L animation, -L automation, -L ui, and -L sim, -L layers); those
 # after it to both Windows runs (64-bit: checks and e2e.* cases; 32-bit:
 # checks). For example: bash scripts/test.sh -L ui --windows -R '^e2e\.exit'
 # Every step is built and run either way; the arguments only choose tests.

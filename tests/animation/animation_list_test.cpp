@@ -10,7 +10,7 @@
 #include "ui/dialogs/save_animation.h"
 #include "ui/main/animation_selection.h"
 #include "ui/main/frames_list.h"
-#include "animation_fixture.h"
+#include "support/animation_fixture.h"
 
 namespace animation_test {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "animation_fixture.h"
+#include "support/animation_fixture.h"
 
 namespace animation_test {
 namespace {

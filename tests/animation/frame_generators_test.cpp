@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "animation_fixture.h"
+#include "support/animation_fixture.h"
 
 namespace animation_test {
 namespace {

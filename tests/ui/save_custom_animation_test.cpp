@@ -10,7 +10,7 @@
 
 #include "animation/animation_list.h"
 #include "ui/main/animation_selection.h"
-#include "animation_fixture.h"
+#include "support/animation_fixture.h"
 
 namespace animation_test {
 namespace {
