@@ -1,7 +1,10 @@
 // What the messenger sees of one accepted and one refused transaction: the
-// messages it gets, in order, and the passes of the event pump between them
-// ("pump"), against the messenger simulator's default timing, every reaction
-// one pass later. How the transaction finds the windows is its own business.
+// messages it gets, in order, and the passes of the event pump between them,
+// against the messenger simulator's default timing, every reaction one pass
+// later. Where the messenger must have had a pass ("pump+": a window it makes
+// on the command, the show of its dialog before the press) the table says so;
+// how many more passes the transaction makes, and how it finds the windows,
+// is its own business ("pump*").
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,25 +28,45 @@ struct FormatCallSequence : ::testing::Test, test_support::SimFixture {
   }
 };
 
+// Whether `actual` follows `expected`: each message in its place, each
+// "pump+" one pump or more, each "pump*" any number.
+bool Follows(const Lines& actual, const Lines& expected) {
+  std::size_t at = 0;
+  for (const std::string& step : expected) {
+    if (step == "pump+" || step == "pump*") {
+      if (step == "pump+" && (at == actual.size() || actual[at] != "pump")) return false;
+      while (at < actual.size() && actual[at] == "pump") ++at;
+    } else if (at == actual.size() || actual[at++] != step) {
+      return false;
+    }
+  }
+  return at == actual.size();
+}
+
+std::string Joined(const Lines& lines) {
+  std::string joined;
+  for (const std::string& line : lines) joined += "\n  " + line;
+  return joined;
+}
+
 TEST_F(FormatCallSequence, AcceptedTransaction) {
   StartMessenger();
   RecordCalls();
   transaction.ApplyFormat("AB CD");
 
-  EXPECT_EQ(Protocol(), (Lines{
-                            "SendMessageTimeoutA(buddyList, WM_COMMAND, 4660, 0)",
-                            "pump",  // the dialog is there
-                            "SendMessageTimeoutA(nameField, WM_SETTEXT, 0, \"AB CD\")",
-                            "pump",
-                            "PostMessageA(okButton, WM_LBUTTONDOWN)",
-                            "PostMessageA(okButton, WM_LBUTTONUP)",
-                            "pump",  // no answer yet
-                            "pump",  // Information
-                            "pump",
-                            "PostMessageA(informationOk, WM_LBUTTONDOWN)",
-                            "PostMessageA(informationOk, WM_LBUTTONUP)",
-                            "pump",  // the box is gone; the messenger closed its dialog itself
-                        }));
+  EXPECT_TRUE(Follows(Protocol(), Lines{
+                                        "SendMessageTimeoutA(buddyList, WM_COMMAND, 4660, 0)",
+                                        "pump+",  // the dialog is there
+                                        "SendMessageTimeoutA(nameField, WM_SETTEXT, 0, \"AB CD\")",
+                                        "pump+",  // it has shown itself
+                                        "PostMessageA(okButton, WM_LBUTTONDOWN)",
+                                        "PostMessageA(okButton, WM_LBUTTONUP)",
+                                        "pump+",  // Information
+                                        "PostMessageA(informationOk, WM_LBUTTONDOWN)",
+                                        "PostMessageA(informationOk, WM_LBUTTONUP)",
+                                        "pump*",  // the messenger closed its dialog itself
+                                    }))
+      << Joined(Protocol());
   EXPECT_TRUE(host.failures.empty());
 }
 
@@ -53,27 +76,22 @@ TEST_F(FormatCallSequence, RefusedTransaction) {
   RecordCalls();
   transaction.ApplyFormat("xyz");
 
-  EXPECT_EQ(Protocol(), (Lines{
-                            "SendMessageTimeoutA(buddyList, WM_COMMAND, 4660, 0)",
-                            "pump",
-                            "SendMessageTimeoutA(nameField, WM_SETTEXT, 0, \"xyz\")",
-                            "pump",
-                            "PostMessageA(okButton, WM_LBUTTONDOWN)",
-                            "PostMessageA(okButton, WM_LBUTTONUP)",
-                            "pump",  // no answer yet
-                            "pump",  // Error
-                            "pump",
-                            "PostMessageA(errorOk, WM_LBUTTONDOWN)",
-                            "PostMessageA(errorOk, WM_LBUTTONUP)",
-                            "pump",  // the box is gone
-                            "pump",  // one pump before the dismissal
-                            "pump",
-                            "PostMessageA(cancelButton, WM_LBUTTONDOWN)",
-                            "PostMessageA(cancelButton, WM_LBUTTONUP)",
-                            "pump",  // the dialog is gone
-                            "pump",  // two pumps before the report
-                            "pump",
-                        }));
+  EXPECT_TRUE(Follows(Protocol(), Lines{
+                                        "SendMessageTimeoutA(buddyList, WM_COMMAND, 4660, 0)",
+                                        "pump+",
+                                        "SendMessageTimeoutA(nameField, WM_SETTEXT, 0, \"xyz\")",
+                                        "pump+",
+                                        "PostMessageA(okButton, WM_LBUTTONDOWN)",
+                                        "PostMessageA(okButton, WM_LBUTTONUP)",
+                                        "pump+",  // Error
+                                        "PostMessageA(errorOk, WM_LBUTTONDOWN)",
+                                        "PostMessageA(errorOk, WM_LBUTTONUP)",
+                                        "pump+",  // the box is gone
+                                        "PostMessageA(cancelButton, WM_LBUTTONDOWN)",
+                                        "PostMessageA(cancelButton, WM_LBUTTONUP)",
+                                        "pump+",  // the dialog is gone before the report
+                                    }))
+      << Joined(Protocol());
   ASSERT_EQ(host.failures.size(), 1u);
   EXPECT_EQ(host.failures[0].failure, automation::FormatFailure::Refused);
 }

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "automation/format_transaction.h"
 #include "support/menu_template_bytes.h"
 #include "support/sim_fixture.h"
+#include "support/test_names.h"
 #include "toolkit/timer.h"
 
 namespace {
@@ -101,36 +104,39 @@ struct RefusalCase {
   sim::AnswerRule answer;
   bool playing;
 };
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_F(FormatTransaction, RefusalClosesBoxAndDialogThenReportsIt) {
-  const RefusalCase cases[] = {
-      {"refused while playing", sim::AnswerRule::AlwaysRefuse, true},
-      {"refused while not playing", sim::AnswerRule::AlwaysRefuse, false},
-      {"both boxes in one pass while playing", sim::AnswerRule::BothBoxes, true},
-      {"both boxes in one pass while not playing", sim::AnswerRule::BothBoxes, false},
+struct FormatTransactionRefusal : FormatTransaction, ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(FormatTransactionRefusal, ClosesBoxAndDialogThenReportsIt) {
+  const RefusalCase& c = GetParam();
+  messenger.Script().answer = c.answer;
+  StartMessenger();
+  host.playing = c.playing;
+  bool messengerClearWhenReported = false;
+  host.onFailure = [&] {
+    messengerClearWhenReported = !messenger.Dialog() && !messenger.ErrorBox() && !messenger.InformationBox();
   };
-  for (const RefusalCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    test_support::SimFixture f;
-    f.messenger.Script().answer = c.answer;
-    f.StartMessenger();
-    f.host.playing = c.playing;
-    bool messengerClearWhenReported = false;
-    f.host.onFailure = [&] {
-      messengerClearWhenReported = !f.messenger.Dialog() && !f.messenger.ErrorBox() && !f.messenger.InformationBox();
-    };
 
-    f.transaction.ApplyFormat("xyz");
+  transaction.ApplyFormat("xyz");
 
-    EXPECT_EQ(f.host.failures, (Failures{{FormatFailure::Refused, c.playing}}));
-    EXPECT_TRUE(messengerClearWhenReported);
-    EXPECT_EQ(f.messenger.DisplayForm(), "Ab Cd");
-    EXPECT_EQ(f.messenger.Dialog(), 0u);
-    EXPECT_EQ(f.messenger.ErrorBox(), 0u);
-    // An Information box that came with the Error box is closed as well.
-    EXPECT_EQ(f.messenger.InformationBox(), 0u);
-  }
+  EXPECT_EQ(host.failures, (Failures{{FormatFailure::Refused, c.playing}}));
+  EXPECT_TRUE(messengerClearWhenReported);
+  EXPECT_EQ(messenger.DisplayForm(), "Ab Cd");
+  EXPECT_EQ(messenger.Dialog(), 0u);
+  EXPECT_EQ(messenger.ErrorBox(), 0u);
+  // An Information box that came with the Error box is closed as well.
+  EXPECT_EQ(messenger.InformationBox(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, FormatTransactionRefusal,
+                         ::testing::Values(RefusalCase{"refused while playing", sim::AnswerRule::AlwaysRefuse, true},
+                                           RefusalCase{"refused while not playing", sim::AnswerRule::AlwaysRefuse, false},
+                                           RefusalCase{"both boxes in one pass while playing",
+                                                       sim::AnswerRule::BothBoxes, true},
+                                           RefusalCase{"both boxes in one pass while not playing",
+                                                       sim::AnswerRule::BothBoxes, false}),
+                         [](const auto& row) { return test_support::RowName(row.param.name); });
 
 TEST_F(FormatTransaction, ADialogAlreadyOpenStillGetsTheCommandAndOneWaitingPass) {
   messenger.Script().dialogOpenAtStart = true;
@@ -208,62 +214,74 @@ const StuckCase kStuckCases[] = {
     {"quits instead of answering", [](sim::MessengerScript& s) { s.quitAt = sim::QuitMoment::OnAnswerShown; }, FormatFailure::SignedOff},
 };
 
-TEST_F(FormatTransaction, EveryWaitIsBoundedAndEndsWithOneReport) {
-  for (const StuckCase& c : kStuckCases) {
-    for (const bool playing : {true, false}) {
-      SCOPED_TRACE(std::string(c.name) + (playing ? " / playing" : " / not playing"));
-      test_support::SimFixture f;
-      c.script(f.messenger.Script());
-      f.StartMessenger();
-      f.host.playing = playing;
+void PrintTo(const StuckCase& c, std::ostream* out) { *out << c.name; }
 
-      f.transaction.ApplyFormat("AB CD");
-      const std::int64_t took = f.app.Now();
+struct FormatTransactionStuck : FormatTransaction, ::testing::WithParamInterface<std::tuple<StuckCase, bool>> {};
 
-      EXPECT_EQ(f.host.failures, (Failures{{c.why, playing}}));
-      EXPECT_FALSE(f.transaction.Running());
-      // What it hid and could not close is on the screen again.
-      for (const wsys::Hwnd window : f.desktop.TopLevelWindows(f.messenger.Process()))
-        EXPECT_TRUE(f.desktop.IsVisible(window)) << f.desktop.NameOf(window);
-      if (c.why == FormatFailure::NoAnswer) {
-        EXPECT_GE(took, kMessengerAnswerTimeoutMs);
-        EXPECT_LE(took, kMessengerAnswerTimeoutMs + 50);
-      } else {
-        EXPECT_LT(took, 50);
-        EXPECT_TRUE(f.messenger.HasQuit());
-      }
-    }
+TEST_P(FormatTransactionStuck, EveryWaitIsBoundedAndEndsWithOneReport) {
+  const auto& [c, playing] = GetParam();
+  c.script(messenger.Script());
+  StartMessenger();
+  host.playing = playing;
+
+  transaction.ApplyFormat("AB CD");
+  const std::int64_t took = app.Now();
+
+  EXPECT_EQ(host.failures, (Failures{{c.why, playing}}));
+  EXPECT_FALSE(transaction.Running());
+  // What it hid and could not close is on the screen again.
+  for (const wsys::Hwnd window : desktop.TopLevelWindows(messenger.Process()))
+    EXPECT_TRUE(desktop.IsVisible(window)) << desktop.NameOf(window);
+  if (c.why == FormatFailure::NoAnswer) {
+    EXPECT_GE(took, kMessengerAnswerTimeoutMs);
+    EXPECT_LE(took, kMessengerAnswerTimeoutMs + 50);
+  } else {
+    EXPECT_LT(took, 50);
+    EXPECT_TRUE(messenger.HasQuit());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Waits, FormatTransactionStuck, ::testing::Combine(::testing::ValuesIn(kStuckCases), ::testing::Bool()),
+                         [](const auto& row) {
+                           return test_support::RowName(std::get<0>(row.param).name) +
+                                  (std::get<1>(row.param) ? "_playing" : "_not_playing");
+                         });
 
 // A messenger that stops handling messages is told apart from a slow one,
 // whether it hangs before the command or while its answer is awaited, and
 // the wait for it stays bounded.
-TEST_F(FormatTransaction, AHungMessengerIsReportedAsNotResponding) {
-  struct Case {
-    const char* name;
-    int hangAtMs;  // -1: hung before the frame
-    std::int64_t mostMs;
-  };
-  const Case cases[] = {
-      {"before the command", -1, automation::kMessengerSendTimeoutMs + automation::kRespondingProbeMs + 50},
-      {"while the answer is awaited", 100, kMessengerAnswerTimeoutMs + automation::kRespondingProbeMs + 50},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    test_support::SimFixture f;
-    f.messenger.Script().answer = sim::AnswerRule::Never;
-    f.StartMessenger();
-    f.host.playing = true;
-    if (c.hangAtMs < 0) f.messenger.Hang();
-    else f.backend.ScheduleInput(c.hangAtMs, [&] { f.messenger.Hang(); });
+struct HangCase {
+  const char* name;
+  int hangAtMs;  // -1: hung before the frame
+  std::int64_t mostMs;
+};
+void PrintTo(const HangCase& c, std::ostream* out) { *out << c.name; }
 
-    f.transaction.ApplyFormat("AB CD");
+struct FormatTransactionHang : FormatTransaction, ::testing::WithParamInterface<HangCase> {};
 
-    EXPECT_EQ(f.host.failures, (Failures{{FormatFailure::NotResponding, true}}));
-    EXPECT_LE(f.app.Now(), c.mostMs);
-  }
+TEST_P(FormatTransactionHang, IsReportedAsNotResponding) {
+  const HangCase& c = GetParam();
+  messenger.Script().answer = sim::AnswerRule::Never;
+  StartMessenger();
+  host.playing = true;
+  if (c.hangAtMs < 0)
+    messenger.Hang();
+  else
+    backend.ScheduleInput(c.hangAtMs, [&] { messenger.Hang(); });
+
+  transaction.ApplyFormat("AB CD");
+
+  EXPECT_EQ(host.failures, (Failures{{FormatFailure::NotResponding, true}}));
+  EXPECT_LE(app.Now(), c.mostMs);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, FormatTransactionHang,
+    ::testing::Values(
+        HangCase{"before the command", -1, automation::kMessengerSendTimeoutMs + automation::kRespondingProbeMs + 50},
+        HangCase{"while the answer is awaited", 100,
+                 kMessengerAnswerTimeoutMs + automation::kRespondingProbeMs + 50}),
+    [](const auto& row) { return test_support::RowName(row.param.name); });
 
 // Another program's window of the buddy list's class, put in front of the
 // messenger in the middle of a frame, is never taken for the messenger:
@@ -293,34 +311,39 @@ TEST_F(FormatTransaction, AnImpostorBuddyListMetMidFrameIsNeverAddressed) {
 // keyboard mid-click) is pressed again once no answer has come for a while,
 // so the frame goes through instead of being given up after 5 s; a messenger
 // that only answers slowly is pressed once.
-TEST_F(FormatTransaction, ALostSubmitIsPressedAgainButASlowAnswerIsNot) {
-  struct Case {
-    const char* name;
-    int lostPresses;
-    int answerMs;
-    int submits;
-    std::int64_t leastMs, mostMs;
-  };
-  const Case cases[] = {
-      {"press lost", 1, 0, 1, automation::kSubmitAgainAfterMs, automation::kSubmitAgainAfterMs + 100},
-      {"two presses lost", 2, 0, 1, 2 * automation::kSubmitAgainAfterMs, 2 * automation::kSubmitAgainAfterMs + 100},
-      {"slow answer", 0, 1400, 1, 1400, 1500},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    test_support::SimFixture f;
-    f.messenger.Script().lostSubmitPresses = c.lostPresses;
-    f.messenger.Script().answerDelay = {1, c.answerMs};
-    f.StartMessenger();
-    f.host.playing = true;
-    f.transaction.ApplyFormat("AB CD");
-    EXPECT_EQ(f.messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
-    EXPECT_EQ(f.messenger.SubmitClicks(), c.submits);
-    EXPECT_TRUE(f.host.failures.empty());
-    EXPECT_GE(f.app.Now(), c.leastMs);
-    EXPECT_LE(f.app.Now(), c.mostMs);
-  }
+struct SubmitCase {
+  const char* name;
+  int lostPresses;
+  int answerMs;
+  int submits;
+  std::int64_t leastMs, mostMs;
+};
+void PrintTo(const SubmitCase& c, std::ostream* out) { *out << c.name; }
+
+struct FormatTransactionSubmit : FormatTransaction, ::testing::WithParamInterface<SubmitCase> {};
+
+TEST_P(FormatTransactionSubmit, ALostPressIsMadeAgainButASlowAnswerIsNotPressedTwice) {
+  const SubmitCase& c = GetParam();
+  messenger.Script().lostSubmitPresses = c.lostPresses;
+  messenger.Script().answerDelay = {1, c.answerMs};
+  StartMessenger();
+  host.playing = true;
+  transaction.ApplyFormat("AB CD");
+  EXPECT_EQ(messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
+  EXPECT_EQ(messenger.SubmitClicks(), c.submits);
+  EXPECT_TRUE(host.failures.empty());
+  EXPECT_GE(app.Now(), c.leastMs);
+  EXPECT_LE(app.Now(), c.mostMs);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, FormatTransactionSubmit,
+    ::testing::Values(
+        SubmitCase{"press lost", 1, 0, 1, automation::kSubmitAgainAfterMs, automation::kSubmitAgainAfterMs + 100},
+        SubmitCase{"two presses lost", 2, 0, 1, 2 * automation::kSubmitAgainAfterMs,
+                   2 * automation::kSubmitAgainAfterMs + 100},
+        SubmitCase{"slow answer", 0, 1400, 1, 1400, 1500}),
+    [](const auto& row) { return test_support::RowName(row.param.name); });
 
 // A messenger whose dialog shows itself a few milliseconds after it is made
 // (as a modal dialog does once its loop is idle) loses a press made before
