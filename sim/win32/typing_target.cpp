@@ -17,6 +17,7 @@ namespace {
 constexpr char kClassName[] = "TypingTargetWindow";
 constexpr char kTitle[] = "Typing target";
 constexpr int kEditId = 1;
+constexpr UINT_PTR kAskAgainTimer = 1;
 // Lower right of a 1024 x 768 desktop, clear of the animator's main window,
 // the messenger's buddy list and its boxes, which stand centred.
 constexpr int kLeft = 560, kTop = 470, kWidth = 420, kHeight = 240;
@@ -67,13 +68,24 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
-        // The window taking over; across processes it may not be given.
+        // The window taking over; across processes it may not be given,
+        // nor be the foreground yet: then it is asked again a moment later.
         const HWND other = lParam ? reinterpret_cast<HWND>(lParam) : GetForegroundWindow();
-        WriteEvent("inactive " + TitleOf(other));
+        if (other)
+          WriteEvent("inactive " + TitleOf(other));
+        else
+          SetTimer(window, kAskAgainTimer, 50, nullptr);
       } else {
+        KillTimer(window, kAskAgainTimer);
         WriteEvent("active");
       }
       return DefWindowProcA(window, message, wParam, lParam);
+    case WM_TIMER:
+      if (wParam == kAskAgainTimer) {
+        KillTimer(window, kAskAgainTimer);
+        WriteEvent("inactive " + TitleOf(GetForegroundWindow()));
+      }
+      return 0;
     case WM_SETFOCUS:
       // The keys go to the text box whenever the window is the active one.
       SetFocus(edit);

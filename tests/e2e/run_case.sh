@@ -27,11 +27,10 @@ case_start_stop_and_speed() {
   [ "$gap" -ge 250 ] && [ "$gap" -le 450 ] || fail "speed 8 should give about 300 ms between frames, not $gap"
 
   click_start_stop  # Stop
-  sleep 0.5
+  # The frame under way at the click still ends; then no more come.
+  wait_quiet ' submitted ' 1.5 10 || fail "frames went on after Stop"
   local stopped
   stopped=$(log_count ' accepted ')
-  sleep 1.5
-  [ "$(log_count ' accepted ')" -eq "$stopped" ] || fail "frames went on after Stop"
 
   speed_up
   speed_up
@@ -305,11 +304,7 @@ case_label_buttons_by_keyboard() {
   key space
   wait_log ' accepted ' 2 15
   key Return            # [Stop]
-  sleep 1
-  local stopped
-  stopped=$(log_count ' accepted ')
-  sleep 1.5
-  [ "$(log_count ' accepted ')" -eq "$stopped" ] || fail "Enter on the focused [Stop] did not stop the animation"
+  wait_quiet ' submitted ' 1.5 10 || fail "Enter on the focused [Stop] did not stop the animation"
   [ "$(accepted_frames | head -2 | paste -sd,)" = "Abcd,ABcd" ] || fail "frames: $(accepted_frames | paste -sd,)"
 }
 
@@ -351,6 +346,29 @@ case_dialog_keys() {
   wait_log ' accepted ' 3 15
   click_start_stop
   [ "$(accepted_frames | sed -n 2,3p | paste -sd,)" = "ab cd,ABCD" ] || fail "the editor's lines: $(accepted_frames | paste -sd,)"
+}
+
+# The program started again while it runs, as a user looking for it does
+# (it has no taskbar entry), after going to another program: the second copy
+# ends at once, and the first comes to the front.
+# (The program's windows are pop-ups that the window manager does not
+# manage, so which one is active is read from the other program, which
+# writes who took the keyboard from it.)
+case_second_copy_brings_the_first_to_front() {
+  start_host --screen-name "Ab Cd"
+  start_typing_target
+  wait_until 10 bash -c "[ \"\$(tail -n 1 '$TARGET_EVENTS')\" = active ]" ||
+    fail "the other program did not become the active one"
+  local first=$HOST_PID
+  start_program
+  local second=$HOST_PID
+  HOST_PID=$first
+  wait_until 15 bash -c "! kill -0 $second 2>/dev/null" || fail "the second copy did not end"
+  wait_until 5 grep -qx "inactive $MAIN_TITLE" "$TARGET_EVENTS" ||
+    fail "the running copy did not come to the front: the other program's events are $(paste -sd, "$TARGET_EVENTS")"
+  shot first-copy-in-front
+  [ "$(x_search --all --onlyvisible --name "^${MAIN_TITLE}\$" | wc -l)" -eq 1 ] || fail "more than one main window"
+  kill -0 "$first" 2>/dev/null || fail "the first copy ended"
 }
 
 # The release program itself, not the host: alone on the desktop, with no
@@ -714,7 +732,7 @@ own_desktop() {
   export WINEPREFIX=$slots/wineprefix-$slot
   # The display goes with the slot too: two servers started at once on the
   # same free display would remove each other's socket.
-  ANIMATOR_DISPLAY=:$((150 + slot))
+  ANIMATOR_DISPLAY=:$((${E2E_DISPLAY_BASE:-150} + slot))
   desktop_start
   E2E_OWN_DESKTOP=1
   if [ ! -f "$WINEPREFIX/system.reg" ]; then

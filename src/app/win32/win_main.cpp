@@ -5,12 +5,18 @@
 #include <exception>
 #include <string>
 
+#include "single_copy.h"
 #include "platform/win32/user32_window_system.h"
 #include "toolkit/win32/win32_backend.h"
 #include "ui/main/main_window.h"
 #include "ui/program.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  const app::SingleCopy copy;
+  if (!copy.First()) {
+    app::BringRunningCopyToFront(std::string(ui::kProgramTitle));
+    return 0;
+  }
   try {
     toolkit::win32::Win32Backend backend;
     wsys::User32WindowSystem windows;

@@ -19,7 +19,7 @@
 namespace toolkit::win32 {
 namespace {
 
-constexpr char kClassName[] = "AnimatorForm";
+constexpr const char* kClassName = kFormClassName;
 // Child identifiers start above IDOK and IDCANCEL, which the dialog keys send.
 constexpr int kFirstChildId = 100;
 

@@ -21,6 +21,10 @@
 
 namespace toolkit::win32 {
 
+// The window class of every form window: another copy of the program finds
+// this one's windows by it.
+inline constexpr char kFormClassName[] = "AnimatorForm";
+
 // What every form window shares with the backend.
 struct WindowServices {
   GdiResources& gdi;
