@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Checks a release archive: each architecture's animator.exe, of the right
-# machine type and needing no DLL beyond Windows' own, with the sample
-# animations beside it, and the user guide.
+# machine type, needing no DLL beyond Windows' own and naming its maker and
+# version, with the sample animations beside it, and the user guide, the
+# licence and the notices, all with Windows line ends.
 set -euo pipefail
 zip=$(realpath "$1")
 listing=$(cmake -E tar tf "$zip")
 fail() { echo "release archive $zip: $*" >&2; exit 1; }
-top=screen-name-animator-1.0.0-windows
-for path in "$top/x86_64/animator.exe" "$top/i686/animator.exe" "$top/user-guide.txt" \
-  "$top/x86_64/Blue Fox wave.faf" "$top/i686/Blue Fox wave.faf"; do
+top=$(basename "$zip" .zip)
+for path in "$top/x86_64/animator.exe" "$top/i686/animator.exe" "$top/user-guide.txt" "$top/LICENSE.txt" \
+  "$top/NOTICES.txt" "$top/x86_64/Blue Fox wave.faf" "$top/i686/Blue Fox wave.faf"; do
   grep -qxF "$path" <<<"$listing" || fail "no $path"
 done
 work=$(mktemp -d)
@@ -27,6 +28,18 @@ for arch in x86_64 i686; do
       kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | uxtheme.dll | winmm.dll | msvcrt.dll | advapi32.dll | shell32.dll | ole32.dll | psapi.dll) ;;
       *) fail "$arch/animator.exe needs $dll beside it" ;;
     esac
+  done
+done
+for text in user-guide.txt LICENSE.txt NOTICES.txt; do
+  # Every line ends in CR LF.
+  awk '!/\r$/ { bad = 1 } END { exit bad }' "$work/$top/$text" || fail "$text does not have Windows line ends"
+done
+version=$(sed -n -E 's/^screen-name-animator-([0-9.]+)-windows$/\1/p' <<<"$top")
+for arch in x86_64 i686; do
+  info=$(strings -el "$work/$top/$arch/animator.exe" | paste -sd'|')
+  for field in "CompanyName|Vornel" "ProductName|Vornel Screen Name Animator" "FileDescription|Vornel Screen Name Animator" \
+    "FileVersion|$version.0" "LegalCopyright|Copyright"; do
+    grep -qF "$field" <<<"$info" || fail "$arch/animator.exe's version resource lacks ${field%%|*} \"${field#*|}\""
   done
 done
 # Both programs load on Windows XP: nothing imported that came later.

@@ -47,7 +47,7 @@ step cmake --preset windows
 step cmake --build --preset windows -j "$jobs"
 # The release archive holds both programs, standing alone, and the samples.
 step cpack --config build/windows/CPackConfig.cmake -B build/windows
-step bash scripts/check-release.sh build/windows/screen-name-animator-1.0.0-windows.zip
+step bash scripts/check-release.sh build/windows/screen-name-animator-*-windows.zip
 # The 64-bit program runs every Windows check and end-to-end case; the
 # 32-bit one, in a 32-bit prefix, its checks of the Win32 layers.
 step scripts/with-desktop.sh ctest --preset windows "${windows_args[@]}"
