@@ -50,7 +50,7 @@ desktop_fail() {
 }
 
 # desktop_start: Xvfb on a free display (ANIMATOR_DISPLAY, if set, names
-# it), openbox on it (without a window manager Wine stalls about 2 s
+# it; ANIMATOR_SCREEN, if set, its size, such as 800x600x24), openbox on it (without a window manager Wine stalls about 2 s
 # whenever a window hides), DISPLAY and the Wine environment exported.
 # Exits with a message on stderr when either does not come up.
 desktop_start() {
@@ -91,7 +91,7 @@ desktop_start() {
 desktop_start_xvfb() {
   # -noreset: a server resets when its last client leaves (the readiness
   # probe), and a client that connects during the reset is refused.
-  Xvfb ":$1" -screen 0 1024x768x24 -nolisten tcp -noreset >"$DESKTOP_LOGS/xvfb.log" 2>&1 &
+  Xvfb ":$1" -screen 0 "${ANIMATOR_SCREEN:-1024x768x24}" -nolisten tcp -noreset >"$DESKTOP_LOGS/xvfb.log" 2>&1 &
   local pid=$! i holder
   for ((i = 0; i < 200; i++)); do
     kill -0 "$pid" 2>/dev/null || return 1

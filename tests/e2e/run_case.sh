@@ -371,6 +371,24 @@ case_second_copy_brings_the_first_to_front() {
   kill -0 "$first" 2>/dev/null || fail "the first copy ended"
 }
 
+# On an 800x600 screen (a Windows XP machine's) the editor, designed to end
+# at 651 pixels, is moved up to lie inside the screen, and its buttons work.
+case_small_screen_editor_inside() {
+  start_host --screen-name "Ab Cd"
+  click_custom_animation
+  sleep 0.5
+  shot editor-on-800x600
+  local x y width height
+  read -r x y width height <<<"$(window_area "$EDITOR_WINDOW")"
+  [ -n "$height" ] || fail "the editor has no place on the screen"
+  ((x >= 0 && y >= 0 && x + width <= 800 && y + height <= 600)) ||
+    fail "the editor lies at ${x},${y} ${width}x${height}, not inside the 800x600 screen"
+  select_editor_text
+  type_text "ab cd"
+  click_editor 296 254  # OK, at the editor's bottom
+  wait_off_screen "$EDITOR_WINDOW" 5 || fail "OK at the bottom of the editor did not close it"
+}
+
 # The release program itself, not the host: alone on the desktop, with no
 # messenger. It loads and starts (what Windows XP would refuse is checked
 # from its imports; this shows the program that passes that check runs), it
@@ -742,6 +760,7 @@ own_desktop() {
 }
 
 [ $# -eq 2 ] || { echo "usage: $0 CASE PROGRAM_EXE" >&2; exit 2; }
+case $1 in small_screen_*) export ANIMATOR_SCREEN=800x600x24 ;; esac
 own_desktop
 e2e_begin "$1" "$2"
 "case_$1"

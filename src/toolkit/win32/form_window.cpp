@@ -2,6 +2,7 @@
 
 #include "toolkit/combo_box.h"
 #include "toolkit/hscroll_bar.h"
+#include "toolkit/kept_inside.h"
 #include "toolkit/label.h"
 #include "toolkit/option_button.h"
 #include "toolkit/picture_box.h"
@@ -45,7 +46,18 @@ POINT PointOf(LPARAM lParam) { return POINT{static_cast<short>(LOWORD(lParam)), 
 FormWindow::FormWindow(Form& form, WindowServices& services) : form_(&form), services_(services) {
   HINSTANCE instance = ::GetModuleHandleA(nullptr);
   RegisterFormClass(instance, &Procedure);
-  const Rect place = form.Bounds();
+  // At its designed place, or as near as the work area of the screen it
+  // would be on lets it (a small screen): the model then has that place.
+  const Rect designed = form.Bounds();
+  RECT wanted{designed.left, designed.top, designed.left + designed.width, designed.top + designed.height};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  Rect place = designed;
+  if (::GetMonitorInfoA(::MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    const RECT& work = monitor.rcWork;
+    place = KeptInside(designed, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    form.SetBounds(place);
+  }
   // No frame, no title bar, no taskbar button; the skin draws the rest.
   ::CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, form.Caption().c_str(), WS_POPUP | WS_CLIPCHILDREN, place.left,
                     place.top, place.width, place.height, nullptr, nullptr, instance, this);
