@@ -190,17 +190,18 @@ TEST(SkinPictures, BmpWrittenAndReadBackIsIdentical) {
   }
 }
 
-TEST(SkinPictures, IconFileHoldsFourSquareImagesOfThePromisedSizes) {
+TEST(SkinPictures, IconFileHoldsSquareImagesOfThePromisedSizes) {
   const std::vector<skin::IconImage> images = skin::DrawIconImages();
   const Bytes file = skin::EncodeIco(images);
-  ASSERT_GE(file.size(), 6u + 4u * 16u);
+  const std::size_t count = skin::kIconSizes.size();
+  ASSERT_GE(file.size(), 6u + count * 16u);
   EXPECT_EQ(U16(file, 0), 0u);
   EXPECT_EQ(U16(file, 2), 1u);  // an icon, not a cursor
-  ASSERT_EQ(U16(file, 4), 4u);
+  ASSERT_EQ(U16(file, 4), count);
 
   std::set<int> sizes;
-  std::size_t next = 6 + 4 * 16;
-  for (std::size_t i = 0; i < 4; ++i) {
+  std::size_t next = 6 + count * 16;
+  for (std::size_t i = 0; i < count; ++i) {
     const std::size_t entry = 6 + 16 * i;
     const int size = file[entry] == 0 ? 256 : file[entry];
     SCOPED_TRACE(size);
@@ -219,7 +220,7 @@ TEST(SkinPictures, IconFileHoldsFourSquareImagesOfThePromisedSizes) {
     next += length;
   }
   EXPECT_EQ(next, file.size());
-  EXPECT_EQ(sizes, (std::set<int>{16, 32, 48, 64}));
+  EXPECT_EQ(sizes, (std::set<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 
   // Read back (masks checked against alpha on the way), then the look: clear
   // corners, an opaque blue square with the white letter on it.

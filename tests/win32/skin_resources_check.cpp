@@ -119,7 +119,7 @@ int StoredIconSize(HINSTANCE module, LPCSTR group, int size) {
 }
 
 void CheckIcon(HINSTANCE module, LPCSTR group, const std::string& label) {
-  for (int size : {16, 32, 48, 64}) {
+  for (int size : {16, 20, 24, 32, 40, 48, 64, 256}) {
     const std::string what = label + " at " + std::to_string(size);
     Check(StoredIconSize(module, group, size) == size, what + " is stored at that size");
     HICON icon = static_cast<HICON>(LoadImageA(module, group, IMAGE_ICON, size, size, 0));
@@ -195,13 +195,15 @@ int main() {
   for (const Expected& picture : kPictures) CheckPicture(module, picture);
 
   CheckIcon(module, MAKEINTRESOURCEA(1), "icon 1");
-  CheckIcon(module, "APP_ICON", "APP_ICON");
   Check(LoadIconA(module, MAKEINTRESOURCEA(1)) != nullptr, "LoadIcon finds icon 1");
 
   char path[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, path, MAX_PATH);
   Check(VersionString(path, "\\") == "1.0.0.0", "file version 1.0.0.0");
-  Check(VersionString(path, "ProductName") == "Screen Name Animator", "product name");
+  Check(VersionString(path, "ProductName") == "Vornel Screen Name Animator", "product name: the window's title");
+  Check(VersionString(path, "CompanyName") == "Vornel", "company name");
+  Check(VersionString(path, "FileDescription") == "Vornel Screen Name Animator", "a short file description");
+  Check(VersionString(path, "LegalCopyright").starts_with("Copyright"), "legal copyright");
   Check(VersionString(path, "ProductVersion") == "1.0.0.0", "product version");
   Check(!VersionString(path, "FileDescription").empty(), "file description");
 

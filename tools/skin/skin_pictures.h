@@ -56,7 +56,9 @@ std::vector<Picture> DrawAllPictures();
 
 // The icon: a stylised white letter S racing to the right, with speed lines
 // behind it, on a rounded blue square; drawn anew for each size.
-inline constexpr std::array<int, 4> kIconSizes{16, 32, 48, 64};
+// The sizes Windows asks for at 100 to 250 % scaling (small icons, the
+// taskbar, Explorer's views), up to Explorer's largest, 256.
+inline constexpr std::array<int, 8> kIconSizes{16, 20, 24, 32, 40, 48, 64, 256};
 IconImage DrawIcon(int size);
 std::vector<IconImage> DrawIconImages();  // one per kIconSizes, in that order
 

@@ -34,7 +34,7 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
   windowClass.hInstance = instance;
   windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
   windowClass.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
-  windowClass.hIcon = ::LoadIconA(instance, "APP_ICON");
+  windowClass.hIcon = ::LoadIconA(instance, MAKEINTRESOURCEA(1));
   windowClass.lpszClassName = kClassName;
   ::RegisterClassExA(&windowClass);
 }
