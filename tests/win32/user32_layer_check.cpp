@@ -44,6 +44,19 @@ HMENU BuddyListMenu() {
   return bar;
 }
 
+// A control that lies about its text: a length near 4 GiB (which, plus one,
+// wraps to 0 in a 32-bit program), a copy with no terminating zero that
+// fills whatever room it is given, and a count far beyond it.
+LRESULT CALLBACK LyingText(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(0xFFFFFFFFu);
+  if (message == WM_GETTEXT) {
+    char* into = reinterpret_cast<char*>(lParam);
+    for (WPARAM i = 0; i < wParam; ++i) into[i] = 'x';
+    return 0x7FFFFFFF;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
 HWND Child(HWND parent, const char* className, const char* text, int id) {
   return CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, parent,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
@@ -114,6 +127,17 @@ int main() {
     toolkit::win32::WaitForMessageOrTimeout(1);
   }
   Check(submitClicks == 1, "posted press clicks the submit button of a hidden dialog");
+
+  // Any window read can answer for its own length: what is read is capped.
+  WNDCLASSA liarClass{};
+  liarClass.lpfnWndProc = LyingText;
+  liarClass.hInstance = GetModuleHandleA(nullptr);
+  liarClass.lpszClassName = "LyingText";
+  RegisterClassA(&liarClass);
+  HWND liar = Child(dialog, "LyingText", "", 12);
+  const std::string lie = user32.GetWindowTextA(handle(liar), 1 << 20);
+  Check(!lie.empty() && lie.size() <= 64 * 1024 && lie.find_first_not_of('x') == std::string::npos,
+        "a control claiming 0xFFFFFFFF characters is read up to 64 KiB (got " + std::to_string(lie.size()) + ")");
 
   DestroyWindow(dialog);
   Check(messenger.FormatDialog().Handle() == 0, "no dialog after it is gone");

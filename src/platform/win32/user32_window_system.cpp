@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32/window_text.h"
+#include "platform/window_text_limit.h"
 
 namespace wsys {
 namespace {
@@ -29,16 +30,20 @@ constexpr UINT kControlTextTimeoutMs = 1000;
 
 bool IsControl(HWND window) { return (::GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD) != 0; }
 
+// Neither the length the control claims nor the count it says it copied is
+// trusted: the buffer is capped, and the text ends at its terminating zero,
+// which is put at the buffer's end in case the control wrote none.
 std::string ControlText(HWND window) {
   DWORD_PTR length = 0;
   if (!::SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kControlTextTimeoutMs, &length))
     return StoredWindowText(window);
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
+  std::vector<char> buffer(WindowTextBufferChars(length), '\0');
   DWORD_PTR copied = 0;
   if (!::SendMessageTimeoutA(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
                              SMTO_ABORTIFHUNG, kControlTextTimeoutMs, &copied))
     return StoredWindowText(window);
-  return std::string(buffer.data(), std::min<std::size_t>(static_cast<std::size_t>(copied), length));
+  buffer.back() = '\0';
+  return std::string(buffer.data());
 }
 
 // A top-level window's title is read as the system keeps it, without

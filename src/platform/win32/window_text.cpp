@@ -2,30 +2,42 @@
 
 #include <vector>
 
+#include "platform/window_text_limit.h"
+
 namespace wsys {
 
 std::string WindowText(HWND window) {
   const int length = ::GetWindowTextLengthA(window);
   if (length <= 0) return {};
-  // The length may overstate the text (double-byte characters): what was
-  // copied counts.
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-  const int copied = ::GetWindowTextA(window, buffer.data(), length + 1);
-  return std::string(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+  // The length may overstate the text (double-byte characters) and is
+  // capped (another program's window answers for it): the text ends at its
+  // terminating zero.
+  std::vector<char> buffer(WindowTextBufferChars(static_cast<std::uint64_t>(length)), '\0');
+  ::GetWindowTextA(window, buffer.data(), static_cast<int>(buffer.size()));
+  buffer.back() = '\0';
+  return std::string(buffer.data());
 }
+
+namespace {
+
+std::string Narrow(const wchar_t* wide, int chars) {
+  const int size = ::WideCharToMultiByte(CP_ACP, 0, wide, chars, nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  ::WideCharToMultiByte(CP_ACP, 0, wide, chars, narrow.data(), size, nullptr, nullptr);
+  return narrow;
+}
+
+}  // namespace
 
 std::string StoredWindowText(HWND window) {
   std::vector<wchar_t> wide(256);
   for (;;) {
     const int copied = ::InternalGetWindowText(window, wide.data(), static_cast<int>(wide.size()));
     if (copied <= 0) return {};
-    if (static_cast<std::size_t>(copied) + 1 < wide.size()) {
-      const int size = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, nullptr, 0, nullptr, nullptr);
-      std::string narrow(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-      ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, narrow.data(), size, nullptr, nullptr);
-      return narrow;
-    }
-    // Filled to the brim: the title may go on.
+    // Filled to the brim, the title may go on: read again with more room,
+    // up to the cap, where what was read is all there is.
+    const bool whole = static_cast<std::size_t>(copied) + 1 < wide.size();
+    if (whole || wide.size() > kMostWindowTextChars) return Narrow(wide.data(), copied);
     wide.resize(wide.size() * 2);
   }
 }
