@@ -37,7 +37,8 @@ constexpr std::size_t kMaxInput = 4096;
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Windows' rules for a file name, written out on their own: no control
-// character and none of \ / : * ? " < > |, no final dot, at most 255
+// character and none of \ / : * ? " < > |, no final dot (the name is
+// followed by ".faf", so it never ends in one), at most 255
 // characters with the extension, and no device name (CON, PRN, AUX, NUL,
 // CONIN$, CONOUT$, COM0-9, LPT0-9 and COM or LPT with a superscript 1, 2 or
 // 3, Windows-1252 B9, B2, B3) before the first dot, whatever spaces follow
@@ -46,7 +47,6 @@ NameFault WindowsFault(std::string_view name) {
   for (char c : name)
     if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
       return NameFault::ForbiddenCharacter;
-  if (!name.empty() && name.back() == '.') return NameFault::EndsWithDot;
   std::string stem(name.substr(0, name.find('.')));
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
   for (char& c : stem) c = AsciiUpper(c);

@@ -15,6 +15,10 @@ std::string EncodeCustomAnimation(const std::vector<std::string>& frames) {
 }
 
 std::vector<std::string> DecodeCustomAnimation(std::string_view bytes) {
+  // Notepad can save the file with a UTF-8 byte-order mark; it would
+  // otherwise open the first frame, which the messenger then refuses.
+  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
   return text::SplitLines(bytes, text::LineEnds::CrLfOrLf);
 }
 
@@ -47,7 +51,6 @@ bool IsDeviceName(std::string_view name) {
 NameFault CheckCustomAnimationName(std::string_view name) {
   for (char c : name)
     if (IsForbiddenInFileName(c)) return NameFault::ForbiddenCharacter;
-  if (!name.empty() && name.back() == '.') return NameFault::EndsWithDot;
   if (IsDeviceName(name)) return NameFault::DeviceName;
   if (name.size() > kMaxCustomAnimationNameLength) return NameFault::TooLong;
   return NameFault::None;

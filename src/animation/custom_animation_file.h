@@ -22,21 +22,23 @@ std::string EncodeCustomAnimation(const std::vector<std::string>& frames);
 
 // One frame per line. A line ends at CR LF or at a lone LF (files from other
 // editors); a CR not followed by LF is kept as part of its frame. An empty
-// line is an empty frame; a last line without a line end is a frame too.
+// line is an empty frame; a last line without a line end is a frame too. A
+// UTF-8 byte-order mark at the start is skipped.
 std::vector<std::string> DecodeCustomAnimation(std::string_view bytes);
 
 // Why a name cannot be a custom animation name; None when it can.
 enum class NameFault {
   None,
   ForbiddenCharacter,  // \ / : * ? " < > | or a control character
-  EndsWithDot,
   DeviceName,  // CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM0-COM9, LPT0-LPT9, with or without an extension
   TooLong,
 };
 
 // The name becomes a file name in the program folder; anything that would
 // leave that folder, or that Windows cannot hold as a file name, is refused.
-// Spaces anywhere are fine. Names of spaces only are the caller's concern.
+// Spaces anywhere are fine, and so is a dot at the end ("wave." is the file
+// "wave..faf", whose name does not end in one). Names of spaces only are
+// the caller's concern.
 NameFault CheckCustomAnimationName(std::string_view name);
 
 // The file name of the named custom animation in the program folder.

@@ -210,9 +210,9 @@ TEST_F(AnimationListTest, FileRemovedAfterListingIsReportedAndSelectsNothing) {
 
 // Files another program left, with names Save refuses: read, each would
 // open a device, or a file one folder up ("..\secret" is what a fullwidth
-// backslash becomes in 8-bit text), or a file other than its name says.
+// backslash becomes in 8-bit text).
 TEST_F(AnimationListTest, ListedNameThatSaveRefusesIsNotRead) {
-  const std::vector<std::string> names = {"..\\secret", "con", "CONOUT$", "LPT0", "wave."};
+  const std::vector<std::string> names = {"..\\secret", "con", "CONOUT$", "LPT0"};
   for (const std::string& name : names) folder.Write(name + ".faf", "abcd\r\n");
   ListFolder();
   ASSERT_EQ(AnimationList().size(), 10 + names.size());
@@ -227,6 +227,15 @@ TEST_F(AnimationListTest, ListedNameThatSaveRefusesIsNotRead) {
     EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{ui::UnreadableText(name),
                                                                             MsgBoxIcon::Critical, "Custom Animation"}));
   }
+}
+
+TEST_F(AnimationListTest, ANameEndingInADotIsListedAndRead) {
+  folder.Write("x..faf", "abcd\r\nABCD\r\n");
+  ListFolder();
+  ASSERT_EQ(mainForm.animationList.List(10), "x.");
+  Select(10, "abcd");
+  EXPECT_EQ(Frames(), FrameList({"abcd", "ABCD"}));
+  EXPECT_TRUE(backend.MessageBoxes().empty());
 }
 
 TEST_F(AnimationListTest, CustomFileWithLfLineEndsGivesOneFramePerLine) {

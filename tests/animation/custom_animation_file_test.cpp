@@ -51,6 +51,10 @@ TEST(CustomAnimationFormat, DecodesOneFramePerLine) {
       {"CR CR LF", "abcd\r\r\n", {"abcd\r"}},
       {"CR at the end", "abcd\r", {"abcd\r"}},
       {"CR-only file", "ab\rcd\r", {"ab\rcd\r"}},
+      // Notepad may save with a UTF-8 byte-order mark: not part of a frame.
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBF" "abcd\r\nABCD\r\n", {"abcd", "ABCD"}},
+      {"byte-order mark alone", "\xEF\xBB\xBF", {}},
+      {"those bytes later are kept", "ab\r\n\xEF\xBB\xBF\r\n", {"ab", "\xEF\xBB\xBF"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,9 +105,9 @@ TEST(CustomAnimationName, WhatIsRefusedAndWhy) {
       {"a\tb", NameFault::ForbiddenCharacter},
       {std::string("a\0b", 3), NameFault::ForbiddenCharacter},
       {"a\x1F", NameFault::ForbiddenCharacter},
-      {"wave.", NameFault::EndsWithDot},
-      {".", NameFault::EndsWithDot},
-      {"..", NameFault::EndsWithDot},
+      {"wave.", NameFault::None},  // the file "wave..faf"
+      {".", NameFault::None},
+      {"..", NameFault::None},
       {"CON", NameFault::DeviceName},
       {"con", NameFault::DeviceName},
       {"Prn", NameFault::DeviceName},

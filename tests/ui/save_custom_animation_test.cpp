@@ -78,6 +78,15 @@ TEST_F(SaveTest, AppendsTheNameAsTypedAndTouchesNothingElse) {
   EXPECT_EQ(mainForm.animationList.ListIndex(), 3);
 }
 
+// A name may end in a dot: its file is "wave..faf", whose name does not.
+TEST_F(SaveTest, ANameEndingInADotIsSavedAsTyped) {
+  editorForm.framesText.SetText("abcd");
+  Save("wave.");
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+  EXPECT_EQ(folder.Read("wave..faf"), "abcd\r\n");
+  EXPECT_EQ(CustomEntries(), std::vector<std::string>{"wave."});
+}
+
 TEST_F(SaveTest, SavingTwiceReplacesTheFileAndListsTheNameTwice) {
   editorForm.framesText.SetText("first");
   Save("wave");
@@ -109,8 +118,6 @@ TEST_F(SaveTest, UnsafeNamesAreRefusedWithTheReason) {
       {"C:wave", animation::NameFault::ForbiddenCharacter},
       {"what?", animation::NameFault::ForbiddenCharacter},
       {"a\tb", animation::NameFault::ForbiddenCharacter},
-      {"wave.", animation::NameFault::EndsWithDot},
-      {"..", animation::NameFault::EndsWithDot},
       {"con", animation::NameFault::DeviceName},
       {"LPT1.wave", animation::NameFault::DeviceName},
       {"CONIN$", animation::NameFault::DeviceName},
@@ -136,7 +143,6 @@ TEST_F(SaveTest, UnsafeNamesAreRefusedWithTheReason) {
 TEST_F(SaveTest, BadNameTextsSayWhatIsNotAllowed) {
   using animation::NameFault;
   EXPECT_NE(ui::BadNameText(NameFault::ForbiddenCharacter).find("\\ / : * ? \" < > |"), std::string::npos);
-  EXPECT_NE(ui::BadNameText(NameFault::EndsWithDot).find("end with a dot"), std::string::npos);
   for (const char* device : {"CON,", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "COM0 to COM9", "LPT0 to LPT9"})
     EXPECT_NE(ui::BadNameText(NameFault::DeviceName).find(device), std::string::npos) << device;
   EXPECT_NE(ui::BadNameText(NameFault::TooLong).find("251"), std::string::npos);

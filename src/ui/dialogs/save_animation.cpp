@@ -17,8 +17,6 @@ std::string_view BadNameText(animation::NameFault fault) {
     case NameFault::ForbiddenCharacter:
       return "An animation name cannot contain any of the characters \\ / : * ? \" < > | "
              "or tabs and other control characters. Nothing has been saved.";
-    case NameFault::EndsWithDot:
-      return "An animation name cannot end with a dot. Nothing has been saved.";
     case NameFault::DeviceName:
       return "An animation name cannot be a Windows device name (CON, PRN, AUX, NUL, CONIN$, CONOUT$, "
              "COM0 to COM9, LPT0 to LPT9), also not followed by a dot and more text. Nothing has been saved.";
