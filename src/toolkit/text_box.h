@@ -22,6 +22,7 @@ class TextBox : public Control {
   std::string_view TextView() const { return std::string_view(text_).substr(front_); }
 
   void SetText(std::string text) {
+    if (maxLength_ != 0 && text.size() > maxLength_) text.resize(maxLength_);
     front_ = 0;
     Set(text_, std::move(text), Property::Text);
     if (onChange) onChange();
@@ -53,6 +54,11 @@ class TextBox : public Control {
   bool Bold() const { return bold_; }
   TextBox& MultiLineWithScrollBar() { multiLine_ = true; return *this; }
   TextBox& CentredBold() { centred_ = bold_ = true; return *this; }
+  // The most characters the box holds, typed, pasted or written by the
+  // program (which may write what another program's window gave it); 0: no
+  // limit. Set at design time, before the text is.
+  std::size_t MaxLength() const { return maxLength_; }
+  TextBox& WithMaxLength(std::size_t most) { maxLength_ = most; return *this; }
 
   Event onChange;
 
@@ -74,6 +80,7 @@ class TextBox : public Control {
   mutable std::size_t front_ = 0;
   bool locked_;
   bool multiLine_ = false, centred_ = false, bold_ = false;
+  std::size_t maxLength_ = 0;
 };
 
 }  // namespace toolkit

@@ -42,6 +42,24 @@ class AnimationListTest : public AnimationTest {
   }
 };
 
+// A name pasted into the screen-name box, or read from a messenger window's
+// title, is cut at the box's limit, so that no built-in animation made from
+// it grows past a megabyte (they grow with the square of its length: 30,000
+// characters would make about 1 GB).
+TEST_F(AnimationListTest, APastedNameIsCutSoEveryBuiltInAnimationStaysSmall) {
+  mainForm.screenNameBox.UserType(std::string(30000, 'a'));
+  ASSERT_EQ(mainForm.screenNameBox.Text().size(), ui::kMostScreenNameBoxChars);
+  for (int number = 1; number <= animation::kBuiltInAnimationCount; ++number) {
+    std::size_t bytes = 0;
+    for (const std::string& frame : animation::BuiltInFrames(number, mainForm.screenNameBox.Text()))
+      bytes += frame.size() + 2;
+    EXPECT_LT(bytes, 1u << 20) << "Animation " << number;
+  }
+  // As is a name read from a messenger window whose title is that long.
+  mainForm.screenNameBox.SetText(std::string(65536, 'b'));
+  EXPECT_EQ(mainForm.screenNameBox.Text().size(), ui::kMostScreenNameBoxChars);
+}
+
 TEST_F(AnimationListTest, BuiltInEntriesOnlyWithoutFiles) {
   mainForm.animationList.AddItem("stale");
   ListFolder();

@@ -22,8 +22,9 @@ DWORD EditStyle(const TextBox& box) {
 EditPeer::EditPeer(FormWindow& window, TextBox& box, int id)
     : NativePeer(window, "EDIT", EditStyle(box), id, box.Bold() ? window.Gdi().BoldFont() : window.Gdi().Font()),
       box_(box) {
-  // No length limit, as the model has none.
-  ::SendMessageA(child_, EM_SETLIMITTEXT, 0, 0);
+  // The model's limit on typing and pasting; none (0) is the control's own
+  // largest.
+  ::SendMessageA(child_, EM_SETLIMITTEXT, box.MaxLength(), 0);
 }
 
 std::string EditPeer::NativeText() const { return wsys::WindowText(child_); }

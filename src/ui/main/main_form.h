@@ -4,6 +4,8 @@
 // the playback timer. Its handlers live in main_window.cpp.
 #pragma once
 
+#include <cstddef>
+
 #include "toolkit/application.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
@@ -19,9 +21,17 @@
 
 namespace ui {
 
+// The built-in animations grow with the square of the name's length (the
+// largest, Animation 7, is about 1.5 x n x n bytes): 30,000 pasted
+// characters would need about 1 GB. A screen name has at most 16
+// characters; 64 leaves room for spaces and typing slips, and keeps every
+// built-in animation under 7 KB.
+inline constexpr std::size_t kMostScreenNameBoxChars = 64;
+
 class MainForm : public SkinnedForm {
  public:
   explicit MainForm(toolkit::Application& app) : SkinnedForm(app, "mainWindow", "main", {101, 38, 307, 227}, 193) {
+    screenNameBox.WithMaxLength(kMostScreenNameBoxChars);
     // The bars come after the lists, so they lie in front of the lists' edges.
     Register({&customFiles, &loopCheck, &speedCaption, &speedBox, &speedSlider, &screenNameCaption,
               &screenNameBox, &currentFormatCaption, &currentFormatBox, &framesCaption, &framesList,
