@@ -354,6 +354,19 @@ start_playing() {
   fail "Start did not start the animation in 5 clicks"
 }
 click_exit() { click_main 263 158; }
+# exit_program WHAT: clicks Exit until the program has ended (a click on a
+# busy machine can land before the window takes clicks); fails saying WHAT.
+exit_program() {
+  local i
+  for ((i = 0; i < 3; i++)); do
+    click_exit
+    if wait_until 5 bash -c "! kill -0 $HOST_PID 2>/dev/null"; then
+      HOST_PID=
+      return 0
+    fi
+  done
+  fail "$1"
+}
 # These two open a window and wait for it.
 click_format_button() {
   local before

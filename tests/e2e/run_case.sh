@@ -175,9 +175,7 @@ case_saved_animation_from_the_list() {
 
 case_exit_writes_the_shortcut() {
   start_host --screen-name "Ab Cd"
-  click_exit
-  wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "the program did not end"
-  HOST_PID=
+  exit_program "the program did not end"
   cmp -s <(printf '[Internetshortcut]\r\nURL=https://screen-name-animator.example.org/\r\n') "$WORK/vornel-site.url" ||
     fail "vornel-site.url: $(od -c "$WORK/vornel-site.url" 2>&1 | head -3)"
 }
@@ -213,15 +211,13 @@ case_hung_messenger() {
   click_editor 166 100  # the text
   wait_log ' hung' 1 15
   wait_for_program_window "AIM is not responding" 20 || fail "no box when the messenger stopped answering"
-  sleep 0.5
+  wait_until 5 bash -c '[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "AIM is not responding" ]' ||
+    fail "the box is not the active window: '$(active_window_name)' is"
   shot hung
-  [ "$(active_window_name)" = "AIM is not responding" ] || fail "the box is not the active window: '$(active_window_name)' is"
   key Return
   wait_until 5 program_window_gone "AIM is not responding" || fail "Enter did not close the box"
   # Still alive: Exit works.
-  click_exit
-  wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "the program did not end after the hang"
-  HOST_PID=
+  exit_program "the program did not end after the hang"
 }
 
 # Saving from the editor while an animation plays at speed 10: the name box
@@ -414,9 +410,7 @@ case_release_program_alone() {
     [ "$(pixel $((X + 210)) $((Y + edge)))" = "0,0,0" ] ||
       fail "the bar between the lists does not cover row $edge: $(pixel $((X + 210)) $((Y + edge)))"
   done
-  click_exit
-  wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "the program did not end"
-  HOST_PID=
+  exit_program "the program did not end"
   [ -s "$WORK/vornel-site.url" ] || fail "Exit wrote no shortcut"
 }
 
