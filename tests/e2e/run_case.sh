@@ -173,9 +173,15 @@ case_saved_animation_from_the_list() {
   [ "$(accepted_frames | head -3 | paste -sd,)" = "Ab Cd,aB cD,AB CD" ] || fail "frames: $(accepted_frames | paste -sd,)"
 }
 
+# Exit pressed with the right mouse button: the label buttons' events come
+# for any button.
 case_exit_writes_the_shortcut() {
   start_host --screen-name "Ab Cd"
-  exit_program "the program did not end"
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
+  xdotool mousemove --sync $((X + 263)) $((Y + BODY + 158)) click 3
+  wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "Exit pressed with the right button did not end the program"
+  HOST_PID=
   cmp -s <(printf '[Internetshortcut]\r\nURL=https://screen-name-animator.example.org/\r\n') "$WORK/vornel-site.url" ||
     fail "vornel-site.url: $(od -c "$WORK/vornel-site.url" 2>&1 | head -3)"
 }

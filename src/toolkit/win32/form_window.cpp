@@ -318,8 +318,9 @@ void FormWindow::Render(HDC target, const RECT& area, POINT at) {
 }
 
 // Down: the control under the pointer takes the mouse. Up: it gets the
-// release wherever the pointer is, and a left click when the pointer is
-// still on it. Each model call may close the window, so each is checked.
+// release wherever the pointer is, and a click when the pointer is still on
+// it, whichever button it was, as the labels' events are raised for any
+// mouse button. Each model call may close the window, so each is checked.
 void FormWindow::MouseButton(UINT message, POINT point) {
   if (!TakesInput()) return;
   const bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
@@ -336,7 +337,7 @@ void FormWindow::MouseButton(UINT message, POINT point) {
   pressed_ = nullptr;
   if (::GetCapture() == hwnd_) ::ReleaseCapture();
   released->MouseUp();
-  if (message == WM_LBUTTONUP && TakesInput() && PeerAt(point) == released) released->Click();
+  if (TakesInput() && PeerAt(point) == released) released->Click();
 }
 
 void FormWindow::MouseMoved(POINT point) {
