@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10} demos=${2:-0}
-out=build/e2e-repeat
+out=$PWD/build/e2e-repeat
 rm -rf "$out"
 mkdir -p "$out"
 start=$SECONDS

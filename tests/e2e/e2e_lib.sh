@@ -26,6 +26,8 @@ e2e_begin() {
   WORK=${E2E_OUT:-$PWD/e2e-out}/$CASE
   rm -rf "$WORK"
   mkdir -p "$WORK"
+  # Absolute: the programs run from folders of their own.
+  WORK=$(cd "$WORK" && pwd)
   cp "$host" "$WORK/$PROGRAM_NAME"
   SIM_LOG=$WORK/sim.log
   SHOTS=0
