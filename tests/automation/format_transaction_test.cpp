@@ -151,28 +151,34 @@ TEST_F(FormatTransaction, ADialogAlreadyOpenStillGetsTheCommandAndOneWaitingPass
   EXPECT_EQ(messenger.DisplayForm(), "AB CD");
 }
 
-TEST_F(FormatTransaction, OtherProgramsDialogsAreNeverWrittenPressedOrTakenAsAnswers) {
-  for (const char* title : {"Information", "Error", "Format Screen Name", "Save As"}) {
-    for (const sim::AnswerRule answer : {sim::AnswerRule::ByName, sim::AnswerRule::AlwaysRefuse}) {
-      SCOPED_TRACE(std::string(title) + (answer == sim::AnswerRule::ByName ? " / accepted" : " / refused"));
-      test_support::SimFixture f;
-      f.messenger.Script().answer = answer;
-      f.StartMessenger();
-      // In front of everything the messenger shows, for the whole transaction.
-      const sim::ForeignWindow foreign = f.AddForeignDialog(title, /*topmost=*/true);
+struct FormatTransactionForeignDialog : FormatTransaction,
+                                        ::testing::WithParamInterface<std::tuple<const char*, sim::AnswerRule>> {};
 
-      f.transaction.ApplyFormat("AB CD");
+TEST_P(FormatTransactionForeignDialog, IsNeverWrittenPressedOrTakenAsAnAnswer) {
+  const auto& [title, answer] = GetParam();
+  messenger.Script().answer = answer;
+  StartMessenger();
+  // In front of everything the messenger shows, for the whole transaction.
+  const sim::ForeignWindow foreign = AddForeignDialog(title, /*topmost=*/true);
 
-      EXPECT_TRUE(f.desktop.MessagesOf(foreign.window).empty());
-      for (wsys::Hwnd child : foreign.children) EXPECT_TRUE(f.desktop.MessagesOf(child).empty());
-      EXPECT_EQ(f.messenger.SubmittedTexts(), std::vector<std::string>{"AB CD"});
-      const bool accepted = answer == sim::AnswerRule::ByName;
-      EXPECT_EQ(f.messenger.DisplayForm(), accepted ? "AB CD" : "Ab Cd");
-      EXPECT_EQ(f.host.failures.size(), accepted ? 0u : 1u);
-      EXPECT_TRUE(f.desktop.Exists(foreign.window));
-    }
-  }
+  transaction.ApplyFormat("AB CD");
+
+  EXPECT_TRUE(desktop.MessagesOf(foreign.window).empty());
+  for (wsys::Hwnd child : foreign.children) EXPECT_TRUE(desktop.MessagesOf(child).empty());
+  EXPECT_EQ(messenger.SubmittedTexts(), std::vector<std::string>{"AB CD"});
+  const bool accepted = answer == sim::AnswerRule::ByName;
+  EXPECT_EQ(messenger.DisplayForm(), accepted ? "AB CD" : "Ab Cd");
+  EXPECT_EQ(host.failures.size(), accepted ? 0u : 1u);
+  EXPECT_TRUE(desktop.Exists(foreign.window));
 }
+
+INSTANTIATE_TEST_SUITE_P(Titles, FormatTransactionForeignDialog,
+                         ::testing::Combine(::testing::Values("Information", "Error", "Format Screen Name", "Save As"),
+                                            ::testing::Values(sim::AnswerRule::ByName, sim::AnswerRule::AlwaysRefuse)),
+                         [](const auto& row) {
+                           return test_support::RowName(std::get<0>(row.param)) +
+                                  (std::get<1>(row.param) == sim::AnswerRule::ByName ? "_accepted" : "_refused");
+                         });
 
 // Every wait of the transaction, and the messenger going away in each phase.
 struct StuckCase {
