@@ -56,6 +56,13 @@ NameFault CheckCustomAnimationName(std::string_view name) {
   return NameFault::None;
 }
 
+NameFault CheckNameToSave(std::string_view name) {
+  if (const NameFault fault = CheckCustomAnimationName(name); fault != NameFault::None) return fault;
+  for (std::size_t at = name.find('~'); at != std::string_view::npos; at = name.find('~', at + 1))
+    if (at + 1 < name.size() && name[at + 1] >= '0' && name[at + 1] <= '9') return NameFault::ShortNameAlias;
+  return NameFault::None;
+}
+
 std::string CustomAnimationFileName(std::string_view name) {
   std::string fileName(name);
   fileName += kCustomAnimationExtension;

@@ -32,6 +32,7 @@ enum class NameFault {
   ForbiddenCharacter,  // \ / : * ? " < > | or a control character
   DeviceName,  // CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM0-COM9, LPT0-LPT9, with or without an extension
   TooLong,
+  ShortNameAlias,  // "~" then a digit, as in WAVELE~1 (only when saving)
 };
 
 // The name becomes a file name in the program folder; anything that would
@@ -40,6 +41,13 @@ enum class NameFault {
 // "wave..faf", whose name does not end in one). Names of spaces only are
 // the caller's concern.
 NameFault CheckCustomAnimationName(std::string_view name);
+
+// The same for a name to save under, and one rule more: no "~" followed by
+// a digit. Windows may take such a name (WAVELE~1) for the short 8.3 alias
+// of another file in the folder ("wavelength.faf"), and the save, which
+// replaces the file under the name, would replace that one. A listed file
+// with such a name is still read: reading it harms nothing.
+NameFault CheckNameToSave(std::string_view name);
 
 // The file name of the named custom animation in the program folder.
 std::string CustomAnimationFileName(std::string_view name);

@@ -70,6 +70,28 @@ TEST(CustomAnimationFormat, FramesComeBackAsWritten) {
   EXPECT_EQ(DecodeCustomAnimation(EncodeCustomAnimation(many)), many);
 }
 
+// A name that could be another file's short alias is refused for saving
+// only; a listed file of that name is still read.
+TEST(CustomAnimationName, ShortNameAliasesAreRefusedForSaving) {
+  struct Case {
+    const char* name;
+    NameFault toSave;
+  };
+  const Case cases[] = {
+      {"WAVELE~1", NameFault::ShortNameAlias}, {"a~12b", NameFault::ShortNameAlias},
+      {"~9", NameFault::ShortNameAlias},       {"wave~", NameFault::None},
+      {"~x", NameFault::None},                 {"wave ~ 1", NameFault::None},
+      {"con.~1", NameFault::DeviceName},  // the general rules first
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(animation::CheckNameToSave(c.name), c.toSave);
+    if (c.toSave == NameFault::ShortNameAlias) {
+      EXPECT_EQ(animation::CheckCustomAnimationName(c.name), NameFault::None);
+    }
+  }
+}
+
 TEST(CustomAnimationName, WhatIsRefusedAndWhy) {
   struct Case {
     std::string name;

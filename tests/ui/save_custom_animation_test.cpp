@@ -123,6 +123,8 @@ TEST_F(SaveTest, UnsafeNamesAreRefusedWithTheReason) {
       {"CONIN$", animation::NameFault::DeviceName},
       {"com0", animation::NameFault::DeviceName},
       {std::string(300, 'w'), animation::NameFault::TooLong},
+      {"WAVELE~1", animation::NameFault::ShortNameAlias},
+      {"my wave~2", animation::NameFault::ShortNameAlias},
   };
   editorForm.framesText.SetText("abcd");
   for (const Case& c : cases) {

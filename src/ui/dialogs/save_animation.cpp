@@ -22,6 +22,9 @@ std::string_view BadNameText(animation::NameFault fault) {
              "COM0 to COM9, LPT0 to LPT9), also not followed by a dot and more text. Nothing has been saved.";
     case NameFault::TooLong:
       return "An animation name can have at most 251 characters. Nothing has been saved.";
+    case NameFault::ShortNameAlias:
+      return "An animation name cannot contain ~ followed by a digit (as in WAVELE~1): Windows may take it for "
+             "the short name of another animation's file, which saving would replace. Nothing has been saved.";
     case NameFault::None: break;
   }
   return {};
@@ -32,7 +35,7 @@ void SaveCustomAnimation(MainForm& mainForm, EditorForm& editorForm) {
   const std::string name = app.InputBox(kSavePrompt, kSaveTitle, "");
   // Cancel, nothing typed or only spaces: no effect and no message.
   if (text::RemoveSpaces(name).empty()) return;
-  if (const animation::NameFault fault = animation::CheckCustomAnimationName(name);
+  if (const animation::NameFault fault = animation::CheckNameToSave(name);
       fault != animation::NameFault::None) {
     app.MsgBox(BadNameText(fault), toolkit::MsgBoxIcon::Exclamation, kSaveTitle);
     return;
