@@ -227,10 +227,10 @@ void InProgramFolder() {
   Check(backend.MessageBoxes().empty(), "no message box while loading it");
 
   backend.ClearMessageBoxes();
-  Check(SelectEntry(mainForm, "wave.") && mainForm.framesList.ListCount() == 0 &&
-            backend.MessageBoxes().size() == 1 &&
-            backend.MessageBoxes()[0].text == ui::UnreadableText("wave."),
-        "a listed name that Save refuses is not read");
+  // A name may end in a dot: "wave." is the file "wave..faf", read as any.
+  Check(SelectEntry(mainForm, "wave.") && mainForm.framesList.Items() == std::vector<std::string>{"abcd"} &&
+            backend.MessageBoxes().empty(),
+        "a listed name ending in a dot is read from its file");
   backend.ClearMessageBoxes();
   ui::LoadCustomAnimation(mainForm, "..\\secret");
   Check(mainForm.framesList.ListCount() == 0 && backend.MessageBoxes().size() == 1 &&
