@@ -51,7 +51,7 @@ void CheckName(std::string_view name) {
   // An accepted name is one file name directly in the program folder.
   Check(name.size() + animation::kCustomAnimationExtension.size() <= 255,
         [&] { return "accepted name too long: " + Shown(name); });
-  Check(name.empty() || name.back() != '.', [&] { return "accepted name ends with a dot: " + Shown(name); });
+  // A final dot is fine: ".faf" follows it.
   for (char c : name) {
     const auto u = static_cast<unsigned char>(c);
     Check(u >= 0x20 && std::string_view("\\/:*?\"<>|").find(c) == std::string_view::npos,

@@ -97,7 +97,10 @@ void RoundTrip(const std::string& name, const std::vector<std::string>& frames) 
     Check(!read, [&] { return what("frames with a NUL byte read back"); });
   } else {
     Check(read.has_value(), [&] { return what("not read back"); });
-    CheckEqual(*read, frames, [&] { return what("frames read back"); });
+    // A UTF-8 byte-order mark at the file's start is not a frame's.
+    std::vector<std::string> expected = frames;
+    if (!expected.empty() && expected.front().starts_with("\xEF\xBB\xBF")) expected.front().erase(0, 3);
+    CheckEqual(*read, expected, [&] { return what("frames read back"); });
   }
 }
 

@@ -102,8 +102,11 @@ void CheckSave(Harness& h, const std::string& text, const Lines& lines) {
   // loses its spaces, with one message. A lone LF in a line is a line end
   // to the file reader (files from other editors), so such a line cannot
   // come back as one frame.
+  // A first line that starts with a UTF-8 byte-order mark loses it: the
+  // reader skips one at the file's start.
   for (const std::string& line : lines)
     if (line.find('\n') != std::string::npos) return;
+  if (!lines.empty() && lines.front().starts_with("\xEF\xBB\xBF")) return;
   const std::size_t index = h.Main().animationList.Items().size() - 1;
   h.Guard([&] { h.Main().animationList.UserSelect(static_cast<int>(index)); });
   // A NUL byte (which a Windows edit box cannot hold, but the model's can)

@@ -98,6 +98,7 @@ class FormatTransaction {
   bool Concealing();
   bool Abandon();
   FormatFailure WhyNoAnswer() const;
+  Outcome SendTimedOut();
   // The dialog's name field holds exactly `frame` (or there is none).
   bool NameFieldHolds(const std::string& frame) const;
 
@@ -109,6 +110,8 @@ class FormatTransaction {
   bool running_ = false;
   bool frameWhilePlaying_ = false;  // the frame under way began while playing
   bool cutShort_ = false;
+  // The frame under way gave up because a send to the messenger timed out.
+  bool sendTimedOut_ = false;
   bool takingFrames_ = true;
   std::deque<std::string> queued_;
 };

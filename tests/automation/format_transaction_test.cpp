@@ -284,7 +284,7 @@ TEST_P(FormatTransactionHang, IsReportedAsNotResponding) {
 INSTANTIATE_TEST_SUITE_P(
     Moments, FormatTransactionHang,
     ::testing::Values(
-        HangCase{"before the command", -1, automation::kMessengerSendTimeoutMs + automation::kRespondingProbeMs + 50},
+        HangCase{"before the command", -1, automation::kMessengerSendTimeoutMs + 50},  // no probe after a timed-out send
         HangCase{"while the answer is awaited", 100,
                  kMessengerAnswerTimeoutMs + automation::kRespondingProbeMs + 50}),
     [](const auto& row) { return test_support::RowName(row.param.name); });
