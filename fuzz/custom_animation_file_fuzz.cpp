@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> frames = fuzz::CheckRead(bytes);
 
   // A file as the program writes it comes back byte for byte.
-  if (bytes.ends_with("\r\n") && EveryLineFeedAfterCr(bytes))
+  // (Less a UTF-8 byte-order mark at its start, which the reader skips.)
+  if (bytes.ends_with("\r\n") && EveryLineFeedAfterCr(bytes) && !bytes.starts_with("\xEF\xBB\xBF"))
     CheckEqual(animation::EncodeCustomAnimation(frames), std::string(bytes), "re-encoded file");
 
   // Frames without CR or LF come back as they were, empty ones included.
@@ -77,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& frame : made) expectedSize += frame.size() + 2;
   Check(encoded.size() == expectedSize && (made.empty() || encoded.ends_with("\r\n")),
         [&] { return "encoded size or ending of " + Shown(made); });
-  CheckEqual(animation::DecodeCustomAnimation(encoded), made,
+  std::vector<std::string> back = made;
+  if (!back.empty() && back.front().starts_with("\xEF\xBB\xBF")) back.front().erase(0, 3);
+  CheckEqual(animation::DecodeCustomAnimation(encoded), back,
              [&] { return "frames read back from " + Shown(encoded); });
 
   CheckName(bytes.substr(0, 300));

@@ -43,6 +43,8 @@ auto Timed(std::string_view what, std::size_t bytes, Work work) {
 
 // Every LF ends a line, and one CR right before it belongs to the line end.
 inline std::vector<std::string> ExpectedFrames(std::string_view bytes) {
+  // A UTF-8 byte-order mark at the start belongs to no frame.
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   std::vector<std::string> frames;
   std::string line;
   for (char c : bytes) {
