@@ -177,31 +177,34 @@ bool MainWindow::StopForFault() {
   return true;
 }
 
+namespace {
+
+// Each failure's box: its text while playing (the animation was stopped),
+// its text otherwise, and its title.
+struct FailureBox {
+  std::string_view stoppedText, text, title;
+};
+
+FailureBox BoxFor(automation::FormatFailure failure) {
+  using automation::FormatFailure;
+  switch (failure) {
+    case FormatFailure::Refused: return {kRefusedWhilePlayingText, kRefusedText, kRefusedTitle};
+    case FormatFailure::NoAnswer: return {kNoAnswerStoppedText, kNoAnswerText, kNoAnswerTitle};
+    case FormatFailure::NotResponding: return {kNotRespondingStoppedText, kNotRespondingText, kNotRespondingTitle};
+    case FormatFailure::SignedOff: return {kSignedOffStoppedText, kSignedOffText, kSignedOffTitle};
+    case FormatFailure::NoFormatCommand:
+      return {kNoFormatCommandStoppedText, kNoFormatCommandText, kNoFormatCommandTitle};
+  }
+  return {kNoAnswerStoppedText, kNoAnswerText, kNoAnswerTitle};
+}
+
+}  // namespace
+
 // The animation stops before the box shows, so no tick runs under it.
 void MainWindow::FormatFailed(automation::FormatFailure failure) {
   const bool stopped = std::exchange(stoppedByFault_, false) || StopForFault();
-  switch (failure) {
-    case automation::FormatFailure::Refused:
-      form_.App().MsgBox(stopped ? kRefusedWhilePlayingText : kRefusedText, toolkit::MsgBoxIcon::Critical,
-                         kRefusedTitle);
-      return;
-    case automation::FormatFailure::NoAnswer:
-      form_.App().MsgBox(stopped ? kNoAnswerStoppedText : kNoAnswerText, toolkit::MsgBoxIcon::Critical,
-                         kNoAnswerTitle);
-      return;
-    case automation::FormatFailure::NotResponding:
-      form_.App().MsgBox(stopped ? kNotRespondingStoppedText : kNotRespondingText, toolkit::MsgBoxIcon::Critical,
-                         kNotRespondingTitle);
-      return;
-    case automation::FormatFailure::SignedOff:
-      form_.App().MsgBox(stopped ? kSignedOffStoppedText : kSignedOffText, toolkit::MsgBoxIcon::Critical,
-                         kSignedOffTitle);
-      return;
-    case automation::FormatFailure::NoFormatCommand:
-      form_.App().MsgBox(stopped ? kNoFormatCommandStoppedText : kNoFormatCommandText, toolkit::MsgBoxIcon::Critical,
-                         kNoFormatCommandTitle);
-      return;
-  }
+  const FailureBox box = BoxFor(failure);
+  form_.App().MsgBox(stopped ? box.stoppedText : box.text, toolkit::MsgBoxIcon::Critical, box.title);
 }
 
 // The program is leaving: nothing more reaches the messenger, also not from
