@@ -1,6 +1,6 @@
 // The byte packing the program's skin pictures are stored in: as drawn they
 // are mostly long runs of a few colours, and unpacked they would be most of
-// the program's file. The build's skin tool packs them (tools/skin/packing.h).
+// the program's file. The build's skin tool packs them (tools/skin_tool/packing.h).
 //
 // The format: the unpacked size, then tokens up to the end, every number an
 // unsigned LEB128 varint. A token t with its low bit clear is (t >> 1) + 1

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "skin/image_files.h"
-#include "skin/packing.h"
+#include "skin_tool/image_files.h"
+#include "skin_tool/packing.h"
 #include "skin/skin_pictures.h"
 #include "toolkit/packed_bytes.h"
 

@@ -211,9 +211,9 @@ int main() {
   Check(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"") != std::string::npos,
         "manifest asks for common controls 6");
   Check(manifest.find("level=\"asInvoker\"") != std::string::npos, "manifest runs as invoker");
-  Check(manifest.find(">false</dpiAware>") != std::string::npos &&
-            manifest.find(">unaware</dpiAwareness>") != std::string::npos,
-        "manifest declares the program not DPI-aware");
+  Check(manifest.find(">true/pm</dpiAware>") != std::string::npos &&
+            manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>") != std::string::npos,
+        "manifest declares the program DPI-aware, per monitor where the system offers it");
   Check(manifest.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}") != std::string::npos, "manifest lists Windows 10");
   Check(manifest.find("<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
                       "true</longPathAware>") != std::string::npos,

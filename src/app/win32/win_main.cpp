@@ -6,6 +6,7 @@
 #include <string>
 
 #include "single_copy.h"
+#include "skin_bitmaps.h"
 #include "platform/win32/user32_window_system.h"
 #include "toolkit/win32/win32_backend.h"
 #include "ui/main/main_window.h"
@@ -19,6 +20,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   }
   try {
     toolkit::win32::Win32Backend backend;
+    backend.DrawPicturesWith(&app::DrawSkinBitmap);
     wsys::User32WindowSystem windows;
     return ui::RunProgram(backend, windows);
   } catch (const std::exception& error) {

@@ -13,7 +13,7 @@ constexpr int kVisibleEntries = 8;
 }  // namespace
 
 ComboPeer::ComboPeer(FormWindow& window, ComboBox& list, int id)
-    : NativePeer(window, "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, id, window.Gdi().Font()),
+    : NativePeer(window, "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, id),
       list_(list) {
   UseClassicLook();
   COMBOBOXINFO parts{};
@@ -23,14 +23,15 @@ ComboPeer::ComboPeer(FormWindow& window, ComboBox& list, int id)
 
 // The field takes its designed height; the open list hangs below it.
 void ComboPeer::Place() {
-  const Rect place = list_.Bounds();
+  const RECT shown = window_.OnScreen(list_.Bounds());
+  const int height = static_cast<int>(shown.bottom - shown.top);
   const LRESULT itemHeight = ::SendMessageA(child_, CB_GETITEMHEIGHT, 0, 0);
-  const int entry = itemHeight > 0 ? static_cast<int>(itemHeight) : place.height;
-  ::SetWindowPos(child_, nullptr, place.left, place.top, place.width, place.height + kVisibleEntries * entry + 2,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  const int entry = itemHeight > 0 ? static_cast<int>(itemHeight) : height;
+  ::SetWindowPos(child_, nullptr, shown.left, shown.top, shown.right - shown.left,
+                 height + kVisibleEntries * entry + 2, SWP_NOZORDER | SWP_NOACTIVATE);
   RECT field;
   ::GetWindowRect(child_, &field);
-  const int difference = place.height - static_cast<int>(field.bottom - field.top);
+  const int difference = height - static_cast<int>(field.bottom - field.top);
   const LRESULT fieldItem = ::SendMessageA(child_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
   if (difference != 0 && fieldItem > 0)
     ::SendMessageA(child_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),

@@ -20,7 +20,7 @@ DWORD EditStyle(const TextBox& box) {
 }  // namespace
 
 EditPeer::EditPeer(FormWindow& window, TextBox& box, int id)
-    : NativePeer(window, "EDIT", EditStyle(box), id, box.Bold() ? window.Gdi().BoldFont() : window.Gdi().Font()),
+    : NativePeer(window, "EDIT", EditStyle(box), id, box.Bold() ? FontStyle::Bold : FontStyle::Plain),
       box_(box) {
   // The model's limit on typing and pasting; none (0) is the control's own
   // largest.

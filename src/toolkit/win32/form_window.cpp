@@ -8,6 +8,7 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/text_box.h"
 #include "toolkit/win32/combo_peer.h"
+#include "toolkit/win32/dpi.h"
 #include "toolkit/win32/edit_peer.h"
 #include "toolkit/win32/label_button_window.h"
 #include "toolkit/win32/label_peer.h"
@@ -46,17 +47,24 @@ POINT PointOf(LPARAM lParam) { return POINT{static_cast<short>(LOWORD(lParam)), 
 FormWindow::FormWindow(Form& form, WindowServices& services) : form_(&form), services_(services) {
   HINSTANCE instance = ::GetModuleHandleA(nullptr);
   RegisterFormClass(instance, &Procedure);
-  // At its designed place, or as near as the work area of the screen it
-  // would be on lets it (a small screen): the model then has that place.
+  // At its designed place scaled to the screen's resolution, or as near as
+  // the work area of the screen it would be on lets it (a small screen): the
+  // model then has that place, in designed pixels.
   const Rect designed = form.Bounds();
-  RECT wanted{designed.left, designed.top, designed.left + designed.width, designed.top + designed.height};
+  scale_ = DpiScale(SystemDpi());
+  Rect place = scale_.WindowToScreen(designed);
+  RECT wanted{place.left, place.top, place.left + place.width, place.top + place.height};
+  HMONITOR screen = ::MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST);
+  if (const int dpi = MonitorDpi(screen); dpi != scale_.Dpi()) {
+    scale_ = DpiScale(dpi);
+    place = scale_.WindowToScreen(designed);
+  }
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  Rect place = designed;
-  if (::GetMonitorInfoA(::MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor)) {
+  if (::GetMonitorInfoA(screen, &monitor)) {
     const RECT& work = monitor.rcWork;
-    place = KeptInside(designed, {work.left, work.top, work.right - work.left, work.bottom - work.top});
-    form.SetBounds(place);
+    place = KeptInside(place, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    form.SetBounds({scale_.FromScreen(place.left), scale_.FromScreen(place.top), designed.width, designed.height});
   }
   // No frame, no title bar, no taskbar button; the skin draws the rest.
   ::CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, form.Caption().c_str(), WS_POPUP | WS_CLIPCHILDREN, place.left,
@@ -162,10 +170,10 @@ void FormWindow::LayoutChanged() {
   std::vector<RECT> covered;
   for (std::size_t i = 0; i < peers_.size(); ++i) {
     if (!peers_[i]->Native() || peers_[i]->PaintedByForm() || !peers_[i]->Model().Visible()) continue;
-    const RECT place = ToRect(peers_[i]->Model().Bounds());
+    const RECT place = OnScreen(peers_[i]->Model().Bounds());
     for (std::size_t j = i + 1; j < peers_.size(); ++j) {
       if (!peers_[j]->Covers() || !peers_[j]->Model().Visible()) continue;
-      const RECT cover = ToRect(peers_[j]->Model().Bounds());
+      const RECT cover = OnScreen(peers_[j]->Model().Bounds());
       RECT overlap;
       if (::IntersectRect(&overlap, &place, &cover)) covered.push_back(overlap);
     }
@@ -282,6 +290,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (moving_) services_.timers.Leave();
       moving_ = false;
       return 0;
+    case kWmDpiChanged:
+      DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_NCDESTROY: {
       if (moving_) services_.timers.Leave();
       moving_ = false;
@@ -343,6 +354,21 @@ void FormWindow::MouseButton(UINT message, POINT point) {
 void FormWindow::MouseMoved(POINT point) {
   if (!TakesInput()) return;
   if (Peer* target = pressed_ ? pressed_ : PeerAt(point)) target->MouseMove();
+}
+
+// Moved to a screen of another resolution (or the resolution changed): the
+// window takes the place the system suggests, which keeps it under the
+// pointer while dragged, and every control its size at the new resolution.
+void FormWindow::DpiChanged(int dpi, const RECT& suggested) {
+  if (!hwnd_ || dpi <= 0 || dpi == scale_.Dpi()) return;
+  scale_ = DpiScale(dpi);
+  const RECT size = OnScreen({0, 0, form_ ? form_->Bounds().width : 0, form_ ? form_->Bounds().height : 0});
+  ::SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, size.right, size.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!form_) return;
+  for (auto& peer : peers_) peer->DpiChanged();
+  LayoutChanged();
+  ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 // Enter (IDOK) and Esc (IDCANCEL), as the dialog keys send them. Enter

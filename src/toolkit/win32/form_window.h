@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "toolkit/dpi_scale.h"
 #include "toolkit/form.h"
 #include "toolkit/win32/cover_windows.h"
 #include "toolkit/win32/exception_barrier.h"
@@ -59,8 +60,18 @@ class FormWindow {
 
   HWND NativeOf(const Control& control) const;
 
+  // The resolution of the screen the window is on: the form's designed
+  // pixels are shown scaled to it.
+  const DpiScale& Scale() const { return scale_; }
+  // A place in the form's designed pixels, in the window's client pixels.
+  RECT OnScreen(const Rect& designed) const {
+    const Rect r = scale_.ToScreen(designed);
+    return RECT{r.left, r.top, r.left + r.width, r.top + r.height};
+  }
+
   // --- for the peers ---
   GdiResources& Gdi() { return services_.gdi; }
+  const FontSet& Fonts() { return services_.gdi.Fonts(scale_.Dpi()); }
   ModalTimers& Timers() { return services_.timers; }
   // The peer's control lags behind its model from now until the backend
   // brings it up to date (see NativeRefresh).
@@ -90,9 +101,11 @@ class FormWindow {
   void MouseMoved(POINT point);
   void Activated(bool active);
   void DialogCommand(WORD id);
+  void DpiChanged(int dpi, const RECT& suggested);
 
   Form* form_;
   WindowServices& services_;
+  DpiScale scale_;
   HWND hwnd_ = nullptr;
   std::vector<std::unique_ptr<Peer>> peers_;  // in the form's control order
   std::unique_ptr<CoverWindows> covers_;

@@ -2,18 +2,18 @@
 
 #include <cctype>
 
+#include "toolkit/dpi_scale.h"
 #include "toolkit/win32/packed_bitmap.h"
 
 namespace toolkit::win32 {
 namespace {
 
-// 8.25 pt at 96 dots per inch; the program is not DPI-aware, so the system
-// scales the whole window on other settings.
-constexpr LONG kFontHeight = -11;
+// 8.25 pt: 11 pixels at 96 dots per inch.
+constexpr int kFontPixels = 11;
 
-HFONT MakeFont(bool underline, bool bold) {
+HFONT MakeFont(int dpi, bool underline, bool bold) {
   LOGFONTA font{};
-  font.lfHeight = kFontHeight;
+  font.lfHeight = -DpiScale(dpi).ToScreen(kFontPixels);
   font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
   font.lfUnderline = underline ? TRUE : FALSE;
   font.lfCharSet = DEFAULT_CHARSET;
@@ -27,18 +27,26 @@ HFONT MakeFont(bool underline, bool bold) {
 
 }  // namespace
 
-GdiResources::GdiResources()
-    : font_(MakeFont(false, false)),
-      underlined_(MakeFont(true, false)),
-      bold_(MakeFont(false, true)),
-      boxBrush_(::CreateSolidBrush(kBoxBackColor)) {}
+FontSet::FontSet(int dpi)
+    : font_(MakeFont(dpi, false, false)), underlined_(MakeFont(dpi, true, false)), bold_(MakeFont(dpi, false, true)) {}
 
-HBITMAP GdiResources::Bitmap(const std::string& name) {
-  std::string key;
-  for (char c : name) key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+GdiResources::GdiResources() : boxBrush_(::CreateSolidBrush(kBoxBackColor)) {}
+
+const FontSet& GdiResources::Fonts(int dpi) { return fonts_.try_emplace(dpi, dpi).first->second; }
+
+HBITMAP GdiResources::Bitmap(const std::string& name, int dpi, SIZE size) {
+  std::string upper;
+  for (char c : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const auto key = std::make_tuple(upper, dpi, size.cx, size.cy);
   auto found = bitmaps_.find(key);
   if (found == bitmaps_.end()) {
-    HBITMAP image = key.empty() ? nullptr : LoadPackedBitmap(::GetModuleHandleA(nullptr), key.c_str());
+    HBITMAP image = nullptr;
+    if (upper.empty() || size.cx <= 0 || size.cy <= 0)
+      image = nullptr;
+    else if (dpi == kDesignDpi)
+      image = LoadPackedBitmap(::GetModuleHandleA(nullptr), upper.c_str());
+    else if (maker_)
+      image = maker_(upper, size.cx, size.cy, dpi);
     found = bitmaps_.emplace(key, OwnedGdi<HBITMAP>(image)).first;
   }
   return found->second.get();

@@ -1,14 +1,18 @@
 // The drawing objects every window shares, made once and freed after the
-// last window: the form font (Verdana 8.25 pt, also underlined and bold),
-// the text boxes' and lists' colours and brush, and the skin pictures.
+// last window: the form font (Verdana 8.25 pt, also underlined and bold) for
+// each screen resolution in use, the text boxes' and lists' colours and
+// brush, and the skin pictures at each size shown.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "toolkit/control.h"
 
@@ -30,23 +34,48 @@ inline COLORREF ToColorRef(Rgb rgb) {
   return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+enum class FontStyle { Plain, Underlined, Bold };
+
+// The form font at one resolution.
+class FontSet {
+ public:
+  explicit FontSet(int dpi);
+
+  HFONT Get(FontStyle style) const {
+    return style == FontStyle::Bold ? BoldFont() : style == FontStyle::Underlined ? UnderlinedFont() : Font();
+  }
+  HFONT Font() const { return font_.get(); }
+  HFONT UnderlinedFont() const { return underlined_.get(); }
+  HFONT BoldFont() const { return bold_.get(); }
+
+ private:
+  OwnedGdi<HFONT> font_, underlined_, bold_;
+};
+
+// Draws the named picture (in upper case) to fill width x height pixels on
+// a screen of `dpi` dots per inch; nullptr when it has no such picture.
+using PictureMaker = std::function<HBITMAP(const std::string& name, int width, int height, int dpi)>;
+
 class GdiResources {
  public:
   GdiResources();
 
-  HFONT Font() const { return font_.get(); }
-  HFONT UnderlinedFont() const { return underlined_.get(); }
-  HFONT BoldFont() const { return bold_.get(); }
+  const FontSet& Fonts(int dpi);
   HBRUSH BoxBrush() const { return boxBrush_.get(); }
 
-  // The packed picture of the running program with this name (in any
-  // case), unpacked once; nullptr when it has none.
-  HBITMAP Bitmap(const std::string& name);
+  // The named picture (in any case) to fill a box of `size` pixels at
+  // `dpi`, made once: at 96 dots per inch the packed picture of the running
+  // program; at any other resolution drawn anew by the picture maker, never
+  // a stretched copy. nullptr when there is none.
+  HBITMAP Bitmap(const std::string& name, int dpi, SIZE size);
+  void SetPictureMaker(PictureMaker maker) { maker_ = std::move(maker); }
 
  private:
-  OwnedGdi<HFONT> font_, underlined_, bold_;
+  std::map<int, FontSet> fonts_;
   OwnedGdi<HBRUSH> boxBrush_;
-  std::map<std::string, OwnedGdi<HBITMAP>> bitmaps_;  // misses too, as nullptr
+  PictureMaker maker_;
+  // Misses too, as nullptr.
+  std::map<std::tuple<std::string, int, LONG, LONG>, OwnedGdi<HBITMAP>> bitmaps_;
 };
 
 }  // namespace toolkit::win32

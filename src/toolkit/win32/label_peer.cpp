@@ -13,11 +13,11 @@ constexpr UINT kTextFormat = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
 }  // namespace
 
 HFONT LabelPeer::FontNow() const {
-  return label_.Underline() ? window_.Gdi().UnderlinedFont() : window_.Gdi().Font();
+  return window_.Fonts().Get(label_.Underline() ? FontStyle::Underlined : FontStyle::Plain);
 }
 
 RECT LabelPeer::Fitted() const {
-  RECT box = ToRect(label_.Bounds());
+  RECT box = window_.OnScreen(label_.Bounds());
   HDC dc = ::GetDC(window_.Handle());
   if (!dc) return box;
   HGDIOBJ old = ::SelectObject(dc, FontNow());
@@ -81,7 +81,7 @@ void LabelPeer::OnPropertyChanged(Control&, Property property) {
 
 void LabelPeer::Paint(HDC dc) {
   if (!label_.Visible()) return;
-  RECT box = ToRect(label_.Bounds());
+  RECT box = window_.OnScreen(label_.Bounds());
   ::SelectObject(dc, FontNow());
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, label_.Enabled() ? ToColorRef(label_.ForeColor()) : kDisabledText);

@@ -6,13 +6,23 @@
 
 namespace toolkit::win32 {
 
-NativePeer::NativePeer(FormWindow& window, const char* className, DWORD style, int id, HFONT font)
+NativePeer::NativePeer(FormWindow& window, const char* className, DWORD style, int id, FontStyle font)
     : Peer(window),
       // Clipping siblings keeps the covers above it (see CoverWindows).
       child_(::CreateWindowExA(0, className, "", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, window.Handle(),
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleA(nullptr),
-                               nullptr)) {
-  if (child_) ::SendMessageA(child_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+                               nullptr)),
+      font_(font) {
+  SetFont();
+}
+
+void NativePeer::SetFont() {
+  if (child_) ::SendMessageA(child_, WM_SETFONT, reinterpret_cast<WPARAM>(window_.Fonts().Get(font_)), TRUE);
+}
+
+void NativePeer::DpiChanged() {
+  SetFont();
+  OnPropertyChanged(Model(), Property::Bounds);
 }
 
 bool NativePeer::MirrorCommon(Property property) {
@@ -26,8 +36,8 @@ bool NativePeer::MirrorCommon(Property property) {
       window_.LayoutChanged();
       return true;
     case Property::Bounds: {
-      const Rect place = control.Bounds();
-      ::SetWindowPos(child_, nullptr, place.left, place.top, place.width, place.height,
+      const RECT place = window_.OnScreen(control.Bounds());
+      ::SetWindowPos(child_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
       window_.LayoutChanged();
       return true;

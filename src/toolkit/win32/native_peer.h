@@ -4,6 +4,7 @@
 // echo and are not taken as the user's.
 #pragma once
 
+#include "toolkit/win32/gdi_resources.h"
 #include "toolkit/win32/peer.h"
 
 namespace toolkit::win32 {
@@ -13,7 +14,11 @@ class NativePeer : public Peer {
   HWND Native() const override { return child_; }
 
  protected:
-  NativePeer(FormWindow& window, const char* className, DWORD style, int id, HFONT font);
+  NativePeer(FormWindow& window, const char* className, DWORD style, int id, FontStyle font = FontStyle::Plain);
+
+  // The screen's resolution changed: the child takes the font for the new
+  // one and its place again.
+  void DpiChanged() override;
 
   // Enabled, Visible and Bounds; false for the other properties.
   bool MirrorCommon(Property property);
@@ -40,6 +45,9 @@ class NativePeer : public Peer {
   HWND child_;
 
  private:
+  void SetFont();
+
+  FontStyle font_;
   bool writing_ = false;
 };
 

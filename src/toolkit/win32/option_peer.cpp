@@ -7,7 +7,7 @@ namespace toolkit::win32 {
 // BS_RADIOBUTTON, not the automatic kind: only the model sets the marks.
 OptionPeer::OptionPeer(FormWindow& window, OptionButton& button, int id, bool firstOfGroup)
     : NativePeer(window, "BUTTON", BS_RADIOBUTTON | WS_TABSTOP | (firstOfGroup ? WS_GROUP : 0), id,
-                 window.Gdi().Font()),
+                 FontStyle::Plain),
       button_(button) {
   UseClassicLook();
   ::SetWindowTextA(child_, button_.Caption().c_str());

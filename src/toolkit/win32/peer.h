@@ -28,6 +28,9 @@ class Peer : public ControlPeer {
   // The form window is closing; the model is out of reach from here on.
   virtual void Closing() {}
 
+  // The form window now shows the form at another screen resolution.
+  virtual void DpiChanged() { OnPropertyChanged(Model(), Property::Bounds); }
+
   // Writes what changed in the model since the peer queued itself with the
   // backend's NativeRefresh (peers whose controls are costly to write).
   virtual void BringUpToDate() {}
@@ -59,6 +62,5 @@ class Peer : public ControlPeer {
   bool queued_ = false;  // listed with NativeRefresh
 };
 
-inline RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.left + r.width, r.top + r.height}; }
 
 }  // namespace toolkit::win32

@@ -23,21 +23,22 @@ void Fill(HDC dc, const RECT& area, COLORREF color) {
 void PicturePeer::OnPropertyChanged(Control&, Property property) {
   if (property != Property::Visible && property != Property::Bounds) return;
   window_.Repaint(shown_);
-  shown_ = ToRect(picture_.Bounds());
+  shown_ = window_.OnScreen(picture_.Bounds());
   window_.Repaint(shown_);
   window_.LayoutChanged();
 }
 
-RECT PicturePeer::HitRect() const { return picture_.Visible() ? ToRect(picture_.Bounds()) : RECT{}; }
+RECT PicturePeer::HitRect() const { return picture_.Visible() ? window_.OnScreen(picture_.Bounds()) : RECT{}; }
 
 void PicturePeer::Paint(HDC dc) {
   if (!picture_.Visible()) return;
-  const RECT area = ToRect(picture_.Bounds());
+  const RECT area = window_.OnScreen(picture_.Bounds());
   ::IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
   Fill(dc, area, RGB(0, 0, 0));
   const std::string& name = picture_.Bitmap();
   if (name.empty()) return;
-  if (HBITMAP bitmap = window_.Gdi().Bitmap(name)) {
+  if (HBITMAP bitmap =
+          window_.Gdi().Bitmap(name, window_.Scale().Dpi(), SIZE{area.right - area.left, area.bottom - area.top})) {
     // The box is sized to its picture: drawn at its own size from the corner.
     BITMAP info{};
     ::GetObjectA(bitmap, sizeof info, &info);

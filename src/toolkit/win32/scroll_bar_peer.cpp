@@ -14,7 +14,7 @@ constexpr int kLargeChange = 1;
 }  // namespace
 
 ScrollBarPeer::ScrollBarPeer(FormWindow& window, HScrollBar& bar, int id)
-    : NativePeer(window, "SCROLLBAR", SBS_HORZ | WS_TABSTOP, id, window.Gdi().Font()), bar_(bar) {
+    : NativePeer(window, "SCROLLBAR", SBS_HORZ | WS_TABSTOP, id), bar_(bar) {
   UseClassicLook();
   SCROLLINFO range{};
   range.cbSize = sizeof range;

@@ -383,6 +383,16 @@ void Win32Backend::NoteKeyboardOwner() {
 void Win32Backend::TakeKeyboardBackFrom(std::uint32_t process) { state_->TakeKeyboardBack(process, true); }
 void Win32Backend::KeepKeyboardFrom(std::uint32_t process) { state_->TakeKeyboardBack(process, false); }
 
+void Win32Backend::DrawPicturesWith(PictureMaker maker) {
+  if (!maker) {
+    state_->gdi.SetPictureMaker(nullptr);
+    return;
+  }
+  state_->gdi.SetPictureMaker([maker](const std::string& name, int width, int height, int dpi) {
+    return reinterpret_cast<HBITMAP>(maker(name, width, height, dpi));
+  });
+}
+
 std::uintptr_t Win32Backend::NativeHandleOf(const Form& form) const {
   const FormWindow* window = state_->Find(form);
   return window ? reinterpret_cast<std::uintptr_t>(window->Handle()) : 0;

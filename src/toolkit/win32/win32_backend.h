@@ -54,6 +54,14 @@ class Win32Backend final : public ToolkitBackend {
   void TakeKeyboardBackFrom(std::uint32_t process) override;
   void KeepKeyboardFrom(std::uint32_t process) override;
 
+  // Draws the forms' pictures for screens of other resolutions than 96 dots
+  // per inch (the program's packed pictures are drawn for 96): given the
+  // picture's name in upper case, the box's size in pixels and the
+  // resolution, returns a new bitmap (an HBITMAP) the backend then owns, or
+  // 0. Without one, such screens show the pictures' plain stand-ins.
+  using PictureMaker = std::uintptr_t (*)(const std::string& name, int width, int height, int dpi);
+  void DrawPicturesWith(PictureMaker maker);
+
   // The native window that shows `form` (an HWND); 0 while it is not loaded.
   std::uintptr_t NativeHandleOf(const Form& form) const;
 

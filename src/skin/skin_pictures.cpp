@@ -1,4 +1,4 @@
-#include "skin_pictures.h"
+#include "skin/skin_pictures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "pixel_font.h"
+#include "skin/pixel_font.h"
 
 namespace skin {
 namespace {
@@ -139,30 +139,79 @@ Sample IconSample(Point p, int size, const std::array<SpeedLine, 3>& speedLines)
 
 }  // namespace
 
-Image DrawTitleStrip(int width, std::string_view name) {
-  if (width < 2 * kTextLeft) throw std::invalid_argument("title strip too narrow");
-  Image image(width, kStripHeight);
-  for (int y = 0; y < kStripHeight; ++y) {
-    const Rgb blue = StripBlue(y, kStripHeight);
+int Scaled(int length, int dpi) {
+  const long long product = static_cast<long long>(length) * dpi;
+  const long long half = kDesignDpi / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / kDesignDpi : -((-product + half) / kDesignDpi));
+}
+
+int LineWidth(int dpi) { return std::max(1, Scaled(1, dpi)); }
+
+namespace {
+
+// A frame `thickness` pixels thick whose outer edge is the rectangle.
+void ThickFrame(Image& image, int left, int top, int right, int bottom, int thickness, Rgb color) {
+  for (int i = 0; i < thickness; ++i) FrameRect(image, left + i, top + i, right - i, bottom - i, color);
+}
+
+// The pixel font is drawn at a whole multiple of its size, the largest that
+// the resolution asks for and the strip can hold.
+int FontScale(std::string_view name, int width, int height, int dpi) {
+  int scale = std::max(1, Scaled(1, dpi));
+  while (scale > 1 && (font::TextWidth(name) * scale > width - 2 * Scaled(kTextLeft, dpi) ||
+                       font::kRows * scale > height))
+    --scale;
+  return scale;
+}
+
+}  // namespace
+
+Image DrawTitleStrip(int width, std::string_view name, int height, int dpi) {
+  const int margin = Scaled(kTextLeft, dpi);
+  if (width < 2 * margin || height < font::kRows) throw std::invalid_argument("title strip too small");
+  const int line = LineWidth(dpi);
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    const Rgb blue = StripBlue(y, height);
     const Rgb hatch = Mix(blue, kWhite, 0.1);
     for (int x = 0; x < width; ++x) image.at(x, y) = OnHatch(x, y) ? hatch : blue;
   }
-  for (int x = 1; x < width - 1; ++x) image.at(x, 1) = kStripHighlight;
-  FrameRect(image, 0, 0, width - 1, kStripHeight - 1, kStripOutline);
+  for (int y = line; y < 2 * line; ++y)
+    for (int x = line; x < width - line; ++x) image.at(x, y) = kStripHighlight;
+  ThickFrame(image, 0, 0, width - 1, height - 1, line, kStripOutline);
 
-  if (font::TextWidth(name) > width - 2 * kTextLeft) throw std::invalid_argument("window name too long for its strip");
-  const int top = (kStripHeight - font::kCapHeight) / 2;
-  font::ForEachInkPixel(name, [&](int x, int y) { image.Put(kTextLeft + x + 1, top + y + 1, kTextShadow); });
-  font::ForEachInkPixel(name, [&](int x, int y) { image.Put(kTextLeft + x, top + y, kTextWhite); });
+  if (font::TextWidth(name) > width - 2 * margin) throw std::invalid_argument("window name too long for its strip");
+  const int scale = FontScale(name, width, height, dpi);
+  const int top = (height - font::kCapHeight * scale) / 2;
+  const auto ink = [&](int offset, Rgb color) {
+    font::ForEachInkPixel(name, [&](int x, int y) {
+      for (int dy = 0; dy < scale; ++dy)
+        for (int dx = 0; dx < scale; ++dx)
+          image.Put(margin + x * scale + dx + offset, top + y * scale + dy + offset, color);
+    });
+  };
+  ink(scale, kTextShadow);
+  ink(0, kTextWhite);
   return image;
 }
 
-Image DrawBody(int width, int height) {
-  if (width <= 2 * kControlInset || height <= 2 * kControlInset) throw std::invalid_argument("body too small");
+Image DrawBody(int width, int height, int dpi) {
+  const int inset = Scaled(kControlInset, dpi);
+  if (width <= 2 * inset || height <= 2 * inset) throw std::invalid_argument("body too small");
+  const int line = LineWidth(dpi);
+  const int frame = Scaled(kFrameInset, dpi);
   Image image(width, height, kBodyBlack);
-  FrameRect(image, 0, 0, width - 1, height - 1, kBodyEdge);
-  FrameRect(image, kFrameInset, kFrameInset, width - 1 - kFrameInset, height - 1 - kFrameInset, kBodyFrame);
+  ThickFrame(image, 0, 0, width - 1, height - 1, line, kBodyEdge);
+  ThickFrame(image, frame, frame, width - 1 - frame, height - 1 - frame, line, kBodyFrame);
   return image;
+}
+
+std::optional<Image> DrawPicture(std::string_view resourceName, int width, int height, int dpi) {
+  for (const WindowSkin& window : kWindows) {
+    if (resourceName == window.titleResource) return DrawTitleStrip(width, window.name, height, dpi);
+    if (resourceName == window.bodyResource) return DrawBody(width, height, dpi);
+  }
+  return std::nullopt;
 }
 
 std::vector<Picture> DrawAllPictures() {

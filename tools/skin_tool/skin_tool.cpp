@@ -14,7 +14,7 @@
 
 #include "image_files.h"
 #include "packing.h"
-#include "skin_pictures.h"
+#include "skin/skin_pictures.h"
 
 namespace {
 

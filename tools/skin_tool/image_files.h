@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "raster.h"
+#include "skin/raster.h"
 
 namespace skin {
 

@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "skin/image_files.h"
+#include "skin_tool/image_files.h"
 #include "skin/pixel_font.h"
 #include "skin/skin_pictures.h"
 
@@ -169,6 +170,94 @@ TEST(SkinPictures, BodiesAreBlackWithAGreyEdgeAndALightGreyFrameTwelvePixelsIn) 
       }
     }
   }
+}
+
+// The pictures drawn at run time for screens of other resolutions: the box's
+// size exactly, every line a whole number of pixels thick in one colour,
+// and the pixel font at a whole multiple of its size, so that nothing is
+// blended; at 96 dots per inch, the very pictures the program carries.
+class SkinPicturesAtDpi : public ::testing::TestWithParam<int> {};
+
+TEST_P(SkinPicturesAtDpi, BodiesKeepSolidEdgesAndFramesOfWholePixels) {
+  const int dpi = GetParam();
+  const int line = skin::LineWidth(dpi);
+  const int in = skin::Scaled(skin::kFrameInset, dpi);
+  for (const skin::WindowSkin& window : skin::kWindows) {
+    SCOPED_TRACE(std::string(window.bodyResource));
+    const int w = skin::Scaled(window.width, dpi), h = skin::Scaled(window.bodyHeight, dpi);
+    const std::optional<Image> body = skin::DrawPicture(window.bodyResource, w, h, dpi);
+    ASSERT_TRUE(body.has_value());
+    ASSERT_EQ(body->width(), w);
+    ASSERT_EQ(body->height(), h);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const int fromEdge = std::min({x, y, w - 1 - x, h - 1 - y});
+        const Rgb want = fromEdge < line                           ? skin::kBodyEdge
+                         : fromEdge >= in && fromEdge < in + line ? skin::kBodyFrame
+                                                                   : skin::kBodyBlack;
+        ASSERT_EQ(body->at(x, y), want) << "at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST_P(SkinPicturesAtDpi, TitleStripsHaveASolidOutlineAndTheNameInWholePixels) {
+  const int dpi = GetParam();
+  const int line = skin::LineWidth(dpi);
+  for (const skin::WindowSkin& window : skin::kWindows) {
+    SCOPED_TRACE(std::string(window.titleResource));
+    const int w = skin::Scaled(window.width, dpi), h = skin::Scaled(skin::kStripHeight, dpi);
+    const std::optional<Image> strip = skin::DrawPicture(window.titleResource, w, h, dpi);
+    ASSERT_TRUE(strip.has_value());
+    ASSERT_EQ(strip->width(), w);
+    ASSERT_EQ(strip->height(), h);
+    int white = 0, left = w, right = -1;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const Rgb p = strip->at(x, y);
+        if (std::min({x, y, w - 1 - x, h - 1 - y}) < line) {
+          ASSERT_EQ(p, skin::kStripOutline) << "at " << x << "," << y;
+        }
+        if (!IsWhite(p)) continue;
+        ++white;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    // Each ink pixel of the font became a square of whole pixels: as many
+    // white pixels as the ink times the square, and as wide as the name.
+    int ink = 0;
+    skin::font::ForEachInkPixel(window.name, [&](int, int) { ++ink; });
+    const int textWidth = right - left + 1;
+    ASSERT_EQ(textWidth % skin::font::TextWidth(window.name), 0) << textWidth;
+    const int scale = textWidth / skin::font::TextWidth(window.name);
+    EXPECT_EQ(white, ink * scale * scale);
+    EXPECT_EQ(left, skin::Scaled(skin::kTextLeft, dpi));
+    EXPECT_LE(right, w - skin::Scaled(skin::kTextLeft, dpi));
+    // The text grows with the resolution, by the largest whole step that the
+    // strip has room for (the main window's long name stays at its own size
+    // until 192 dots per inch).
+    int fits = skin::Scaled(1, dpi);
+    while (fits > 1 && skin::font::TextWidth(window.name) * fits > w - 2 * skin::Scaled(skin::kTextLeft, dpi)) --fits;
+    EXPECT_EQ(scale, std::max(1, fits));
+    if (dpi == 192) {
+      EXPECT_EQ(scale, 2);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, SkinPicturesAtDpi, ::testing::Values(96, 120, 144, 192),
+                         [](const auto& row) { return std::to_string(row.param) + "_dpi"; });
+
+TEST(SkinPictures, DrawnAt96DotsPerInchTheyAreThePicturesTheProgramCarries) {
+  for (const skin::Picture& picture : skin::DrawAllPictures()) {
+    SCOPED_TRACE(picture.resourceName);
+    const std::optional<Image> drawn =
+        skin::DrawPicture(picture.resourceName, picture.image.width(), picture.image.height(), 96);
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_TRUE(*drawn == picture.image);
+  }
+  EXPECT_FALSE(skin::DrawPicture("NO_SUCH_PICTURE", 10, 10, 96).has_value());
 }
 
 TEST(SkinPictures, BmpWrittenAndReadBackIsIdentical) {

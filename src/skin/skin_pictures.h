@@ -5,11 +5,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "raster.h"
+#include "skin/raster.h"
 
 namespace skin {
 
@@ -41,8 +42,22 @@ inline constexpr std::array<WindowSkin, 3> kWindows{{
     {"EDITOR_TITLE", "EDITOR_BODY", "Custom Animation", 329, 289},
 }};
 
-Image DrawTitleStrip(int width, std::string_view name);
-Image DrawBody(int width, int height);
+// Lengths above are pixels at 96 dots per inch. At another resolution each
+// is scaled and rounded to whole pixels, and every line is a whole number of
+// pixels thick, so no pixel is blended at any resolution.
+inline constexpr int kDesignDpi = 96;
+int Scaled(int length, int dpi);
+// The thickness of the one-pixel lines at `dpi`.
+int LineWidth(int dpi);
+
+// The pictures at their size in pixels (the size of the box they fill on
+// the screen) for a screen of `dpi` dots per inch; at 96, the designed size.
+Image DrawTitleStrip(int width, std::string_view name, int height = kStripHeight, int dpi = kDesignDpi);
+Image DrawBody(int width, int height, int dpi = kDesignDpi);
+
+// The picture of that resource name (MAIN_TITLE, ...) drawn to fill a box of
+// width x height pixels at `dpi`; nullopt for a name that is no skin picture.
+std::optional<Image> DrawPicture(std::string_view resourceName, int width, int height, int dpi);
 
 // One picture to write: its resource name, its file name and its pixels.
 struct Picture {

@@ -1,4 +1,4 @@
-#include "pixel_font.h"
+#include "skin/pixel_font.h"
 
 #include <algorithm>
 #include <array>
