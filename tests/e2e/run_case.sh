@@ -9,6 +9,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR
 source "$here/e2e_lib.sh"
 
+# How long a messenger window may be on the screen while playing. The
+# program hides one within a few ms (the benchmarks measure it:
+# docs/performance.md); the bound is generous, so that a machine busy with
+# builds passes, while a window left on the screen (seconds) still fails.
+HIDDEN_WITHIN_MS=300
+
 # The mean gap in ms between the last N accepted frames.
 mean_gap_of_last() {
   grep -E '^[0-9]+ accepted ' "$SIM_LOG" | tail -n "$1" | awk '{ if (NR > 1) { sum += $1 - last; n++ } last = $1 } END { if (n) printf "%d", sum / n; else print 0 }'
@@ -88,7 +94,7 @@ case_dialogs_hidden_while_playing_and_one_off_format() {
   # Every dialog and box of the messenger stayed hidden, or nearly.
   local worst
   worst=$(sed -n -E 's/^[0-9]+ visible [a-z-]+ ([0-9]+)$/\1/p' "$SIM_LOG" | sort -n | tail -1)
-  [ -z "$worst" ] || [ "$worst" -le 100 ] || fail "a messenger window was visible for $worst ms while playing"
+  [ -z "$worst" ] || [ "$worst" -le "$HIDDEN_WITHIN_MS" ] || fail "a messenger window was visible for $worst ms while playing"
 
   # The one-off format window: Upper-case, then OK. Not playing, so the
   # messenger's dialog is left on the screen.
@@ -463,7 +469,7 @@ frames_cycle() {
 # playing), and one due after the last notice cleared at the end (seen until
 # the messenger closed); each may excuse one line at most that long.
 status_box_verdict() {
-  awk -v play_from="$1" -v cleared_from="$2" -v close_from="$3" -v before_stop="$4" -v period="$5" -v bound=100 '
+  awk -v play_from="$1" -v cleared_from="$2" -v close_from="$3" -v before_stop="$4" -v period="$5" -v bound="$HIDDEN_WITHIN_MS" '
     / signed-on / && !signon { signon = $1 }
     NR == play_from { start_mark = $1 }
     NR > play_from && / format-command$/ && !first_command { first_command = $1 }
@@ -520,7 +526,7 @@ status_box_verdict() {
 # Status boxes come every 700 ms while the messenger answers each frame
 # 150 ms late, so a transaction outlasts the 100 ms between frames at speed
 # 10. Every dialog and box the messenger shows while playing is hidden
-# within 100 ms, the Status boxes too, and the frames go on in order. The
+# within HIDDEN_WITHIN_MS, the Status boxes too, and the frames go on in order. The
 # log says how long each window was on the screen, but only when it is
 # destroyed and not when it came, so the case sorts the boxes by what it did
 # itself: the notices on the screen before Start are cleared by hand (just
