@@ -15,6 +15,13 @@ E2E_WINE=${E2E_WINE:-$WINE64}
 
 MAIN_TITLE="Vornel Screen Name Animator"
 BODY=35  # title strip height: body controls sit below it
+# The desktop's resolution in dots per inch (run_case.sh sets it in the
+# case's prefix). The windows are designed in pixels at 96 and drawn scaled,
+# so a place in a window is given as designed and scaled here.
+E2E_DPI=${E2E_DPI:-96}
+
+# px LENGTH: a designed length on this desktop, rounded as the program does.
+px() { echo $((($1 * E2E_DPI + 48) / 96)); }
 
 # e2e_begin CASE PROGRAM_EXE: a fresh folder for the case, with the program
 # in it as animator.exe. The program folder is the folder of the running
@@ -326,7 +333,7 @@ click_in_body() {
   # shellcheck disable=SC2034  # all set by the eval
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$geometry"
-  click_at $((X + $2)) $((Y + BODY + $3))
+  click_at $((X + $(px "$2"))) $((Y + $(px $((BODY + $3)))))
 }
 click_main() {
   [ -n "$MAIN_WINDOW" ] || find_main_window

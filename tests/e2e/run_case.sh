@@ -397,6 +397,60 @@ case_small_screen_editor_inside() {
   wait_off_screen "$EDITOR_WINDOW" 5 || fail "OK at the bottom of the editor did not close it"
 }
 
+# On a desktop of another resolution (high_dpi_windows_at_120, _144, _192:
+# a laptop at 125, 150 or 200 %), every window is drawn larger, sharp: the
+# main window at 144 dots per inch 461x341 instead of 307x227, the skin's
+# grey edge whole pixels of one colour; the label buttons are pressed at
+# their scaled places, and the format window and the editor work there too.
+high_dpi_windows() {
+  [ "$E2E_DPI" != 96 ] || fail "the case needs a desktop of another resolution than 96 dpi"
+  start_host --screen-name "Ab Cd"
+  shot "main-window-at-$E2E_DPI-dpi"
+  local x y width height
+  read -r x y width height <<<"$(window_area "$MAIN_WINDOW")"
+  [ "$width" = "$(px 307)" ] && [ "$height" = "$(px 227)" ] ||
+    fail "the main window is ${width}x${height} at $E2E_DPI dpi, not $(px 307)x$(px 227)"
+  # The body's edge on the left and on the right, halfway down: whole
+  # pixels of the edge grey, then black.
+  local line row=$((y + height / 2)) at i
+  line=$(px 1)
+  for ((i = 0; i < line; i++)); do
+    for at in $((x + i)) $((x + width - 1 - i)); do
+      [ "$(pixel "$at" "$row")" = "128,128,128" ] || fail "the skin's edge at $at,$row is $(pixel "$at" "$row"), not grey"
+    done
+  done
+  for at in $((x + line)) $((x + width - 1 - line)); do
+    [ "$(pixel "$at" "$row")" = "0,0,0" ] || fail "the skin's edge is more than $line pixels thick: $at,$row is $(pixel "$at" "$row")"
+  done
+
+  start_playing
+  wait_log ' accepted ' 2 10
+  click_start_stop  # Stop
+  wait_quiet ' submitted ' 1.5 10 || fail "Stop, pressed at its place at $E2E_DPI dpi, did not stop the animation"
+
+  local before
+  before=$(log_count ' accepted ')
+  click_format_button
+  wait_until 5 on_screen "$FORMAT_WINDOW" || fail "the format window is not on the screen"
+  shot "format-window-at-$E2E_DPI-dpi"
+  click_format 30 56   # "Upper-case"
+  click_format 208 115 # OK
+  wait_log ' accepted ' $((before + 1)) 10
+  [ "$(accepted_frames | tail -1)" = "ABCD" ] || fail "the one-off format at $E2E_DPI dpi applied '$(accepted_frames | tail -1)'"
+
+  click_custom_animation
+  wait_until 5 on_screen "$EDITOR_WINDOW" || fail "the editor is not on the screen"
+  shot "editor-at-$E2E_DPI-dpi"
+  read -r x y width height <<<"$(window_area "$EDITOR_WINDOW")"
+  [ "$width" = "$(px 329)" ] || fail "the editor is $width pixels wide at $E2E_DPI dpi, not $(px 329)"
+  click_editor 296 254  # OK
+  wait_off_screen "$EDITOR_WINDOW" 5 || fail "OK in the editor at $E2E_DPI dpi did not close it"
+  exit_program "Exit, pressed at its place at $E2E_DPI dpi, did not end the program"
+}
+case_high_dpi_windows_at_120() { high_dpi_windows; }
+case_high_dpi_windows_at_144() { high_dpi_windows; }
+case_high_dpi_windows_at_192() { high_dpi_windows; }
+
 # The release program itself, not the host: alone on the desktop, with no
 # messenger. It loads and starts (what Windows XP would refuse is checked
 # from its imports; this shows the program that passes that check runs), it
@@ -763,10 +817,27 @@ own_desktop() {
     "$WINE64" wineboot -i >/dev/null 2>&1 || true
     "$WINESERVER" -w
   fi
+  prefix_dpi "${E2E_DPI:-96}"
+}
+
+# prefix_dpi DPI: the slot's prefix at that desktop resolution, which Wine
+# reads when its server starts; written only when it changes, as a slot
+# serves cases of both kinds.
+prefix_dpi() {
+  local mark=$WINEPREFIX/animator-dpi
+  [ "$(cat "$mark" 2>/dev/null || echo 96)" != "$1" ] || return 0
+  "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+    fail "could not set the prefix's resolution to $1 dpi"
+  "$WINESERVER" -k 2>/dev/null || true
+  "$WINESERVER" -w
+  echo "$1" >"$mark"
 }
 
 [ $# -eq 2 ] || { echo "usage: $0 CASE PROGRAM_EXE" >&2; exit 2; }
-case $1 in small_screen_*) export ANIMATOR_SCREEN=800x600x24 ;; esac
+case $1 in
+  small_screen_*) export ANIMATOR_SCREEN=800x600x24 ;;
+  high_dpi_*_at_*) E2E_DPI=${1##*_at_} ;;
+esac
 own_desktop
 e2e_begin "$1" "$2"
 "case_$1"
