@@ -3,6 +3,7 @@
 # does not compile:
 #
 #   text  <-  platform  <-  toolkit  <-  automation, animation  <-  ui/chrome  <-  ui  <-  app
+#   skin  <-  app
 #
 # Every library's include root is a folder of its own in the build tree (its
 # "view") holding links to its own source folders only; what it links adds

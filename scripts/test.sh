@@ -8,7 +8,7 @@
 #   bash scripts/test.sh [NATIVE CTEST ARGS...] [--windows WINDOWS CTEST ARGS...]
 #
 # Arguments are extra ctest arguments. Those before --windows go to the
-# native run only (its areas, one per layer: -L text, -L platform,
+# native run only (its areas, one per layer: -L text, -L skin, -L platform,
 # -L toolkit, -L animation, -L automation, -L ui, and -L sim, -L layers); those
 # after it to both Windows runs (64-bit: checks and e2e.* cases; 32-bit:
 # checks). For example: bash scripts/test.sh -L ui --windows -R '^e2e\.exit'

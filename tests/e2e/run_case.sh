@@ -397,13 +397,13 @@ case_small_screen_editor_inside() {
   wait_off_screen "$EDITOR_WINDOW" 5 || fail "OK at the bottom of the editor did not close it"
 }
 
-# On a desktop of another resolution (high_dpi_windows_at_120, _144, _192:
-# a laptop at 125, 150 or 200 %), every window is drawn larger, sharp: the
-# main window at 144 dots per inch 461x341 instead of 307x227, the skin's
-# grey edge whole pixels of one colour; the label buttons are pressed at
-# their scaled places, and the format window and the editor work there too.
-high_dpi_windows() {
-  [ "$E2E_DPI" != 96 ] || fail "the case needs a desktop of another resolution than 96 dpi"
+# On a desktop of any resolution (scaled_windows_at_96, _120, _144, _192:
+# a laptop at 100, 125, 150 or 200 %), every window is drawn at its size
+# there, sharp: the main window at 144 dots per inch 461x341 instead of
+# 307x227, the skin's grey edge whole pixels of one colour; the label
+# buttons are pressed at their scaled places, and the format window and the
+# editor work there too.
+scaled_windows() {
   start_host --screen-name "Ab Cd"
   shot "main-window-at-$E2E_DPI-dpi"
   local x y width height
@@ -447,9 +447,10 @@ high_dpi_windows() {
   wait_off_screen "$EDITOR_WINDOW" 5 || fail "OK in the editor at $E2E_DPI dpi did not close it"
   exit_program "Exit, pressed at its place at $E2E_DPI dpi, did not end the program"
 }
-case_high_dpi_windows_at_120() { high_dpi_windows; }
-case_high_dpi_windows_at_144() { high_dpi_windows; }
-case_high_dpi_windows_at_192() { high_dpi_windows; }
+case_scaled_windows_at_96() { scaled_windows; }
+case_scaled_windows_at_120() { scaled_windows; }
+case_scaled_windows_at_144() { scaled_windows; }
+case_scaled_windows_at_192() { scaled_windows; }
 
 # The release program itself, not the host: alone on the desktop, with no
 # messenger. It loads and starts (what Windows XP would refuse is checked
@@ -836,7 +837,7 @@ prefix_dpi() {
 [ $# -eq 2 ] || { echo "usage: $0 CASE PROGRAM_EXE" >&2; exit 2; }
 case $1 in
   small_screen_*) export ANIMATOR_SCREEN=800x600x24 ;;
-  high_dpi_*_at_*) E2E_DPI=${1##*_at_} ;;
+  scaled_windows_at_*) E2E_DPI=${1##*_at_} ;;
 esac
 own_desktop
 e2e_begin "$1" "$2"
