@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks a release archive: each architecture's animator.exe, of the right
 # machine type, needing no DLL beyond Windows' own and naming its maker and
-# version, with the sample animations beside it, and the user guide, the
-# licence and the notices, all with Windows line ends.
+# version, its icon at every size Windows asks for, with the sample
+# animations beside it, and the user guide, the licence and the notices, all
+# with Windows line ends.
 set -euo pipefail
 zip=$(realpath "$1")
 listing=$(cmake -E tar tf "$zip")
@@ -41,6 +42,14 @@ for arch in x86_64 i686; do
     "FileVersion|$version.0" "LegalCopyright|Copyright"; do
     grep -qF "$field" <<<"$info" || fail "$arch/animator.exe's version resource lacks ${field%%|*} \"${field#*|}\""
   done
+done
+# The icon holds an image for each size Windows asks for at 100 to 250 %
+# scaling and Explorer's largest (a width of 0 in the icon's directory is 256).
+for arch in x86_64 i686; do
+  sizes=$("${arch}-w64-mingw32-windres" -J coff -O rc -i "$work/$top/$arch/animator.exe" 2>/dev/null |
+    sed -n '/RT_GROUP_ICON/,/^END/p' | sed -n -E 's/^ *"\\([0-7]+)\\([0-7]+)\\.*/\1/p' |
+    while read -r octal; do size=$((8#$octal)); echo $((size == 0 ? 256 : size)); done | sort -n | paste -sd' ')
+  [ "$sizes" = "16 20 24 32 40 48 64 256" ] || fail "$arch/animator.exe's icon has images of ${sizes:-no} sizes, not 16 20 24 32 40 48 64 256"
 done
 # Both programs load on Windows XP: nothing imported that came later.
 bash "$(dirname "$0")/check-imports.sh" "$work/$top/x86_64/animator.exe" "$work/$top/i686/animator.exe" >/dev/null ||
