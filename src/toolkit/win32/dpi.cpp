@@ -1,5 +1,7 @@
 #include "toolkit/win32/dpi.h"
 
+#include "toolkit/win32/gdi_scopes.h"
+
 namespace toolkit::win32 {
 namespace {
 
@@ -17,10 +19,8 @@ GetDpiForMonitorFunction LoadGetDpiForMonitor() {
 }  // namespace
 
 int SystemDpi() {
-  HDC screen = ::GetDC(nullptr);
-  if (!screen) return 96;
-  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-  ::ReleaseDC(nullptr, screen);
+  const WindowDc screen(nullptr);
+  const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 0;
   return dpi > 0 ? dpi : 96;
 }
 

@@ -1,20 +1,11 @@
 #include "toolkit/win32/form_window.h"
 
-#include "toolkit/combo_box.h"
-#include "toolkit/hscroll_bar.h"
 #include "toolkit/kept_inside.h"
-#include "toolkit/label.h"
-#include "toolkit/option_button.h"
-#include "toolkit/picture_box.h"
-#include "toolkit/text_box.h"
-#include "toolkit/win32/combo_peer.h"
 #include "toolkit/win32/dpi.h"
-#include "toolkit/win32/edit_peer.h"
+#include "toolkit/win32/gdi_scopes.h"
 #include "toolkit/win32/label_button_window.h"
 #include "toolkit/win32/label_peer.h"
-#include "toolkit/win32/option_peer.h"
-#include "toolkit/win32/picture_peer.h"
-#include "toolkit/win32/scroll_bar_peer.h"
+#include "toolkit/win32/peer_factory.h"
 
 #include <algorithm>
 
@@ -84,25 +75,9 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::CreatePeers() {
-  int nextId = kFirstChildId;
-  bool groupStarted = false;
+  PeerNumbering numbering{kFirstChildId};
   for (Control* control : form_->Controls()) {
-    std::unique_ptr<Peer> peer;
-    if (auto* picture = dynamic_cast<PictureBox*>(control)) {
-      peer = std::make_unique<PicturePeer>(*this, *picture);
-    } else if (auto* label = dynamic_cast<Label*>(control)) {
-      peer = std::make_unique<LabelPeer>(*this, *label, static_cast<UINT_PTR>(peers_.size() + 1));
-    } else if (auto* text = dynamic_cast<TextBox*>(control)) {
-      peer = std::make_unique<EditPeer>(*this, *text, nextId++);
-    } else if (auto* list = dynamic_cast<ComboBox*>(control)) {
-      peer = std::make_unique<ComboPeer>(*this, *list, nextId++);
-    } else if (auto* option = dynamic_cast<OptionButton*>(control)) {
-      peer = std::make_unique<OptionPeer>(*this, *option, nextId++, !groupStarted);
-      groupStarted = true;
-    } else if (auto* bar = dynamic_cast<HScrollBar*>(control)) {
-      peer = std::make_unique<ScrollBarPeer>(*this, *bar, nextId++);
-    }
-    // Check boxes and file lists stay hidden: nothing to show.
+    std::unique_ptr<Peer> peer = MakePeer(*this, *control, numbering);
     if (!peer) continue;
     control->AttachPeer(peer.get());
     peers_.push_back(std::move(peer));
@@ -116,7 +91,7 @@ void FormWindow::CreatePeers() {
     const Rect x = a->Model().Bounds(), y = b->Model().Bounds();
     return x.top != y.top ? x.top < y.top : x.left < y.left;
   });
-  for (LabelPeer* label : labels) label->CreateButtonWindow(nextId++);
+  for (LabelPeer* label : labels) label->CreateButtonWindow(numbering.nextChildId++);
   for (auto& peer : peers_) peer->MirrorAll();
   laidOut_ = true;
   LayoutChanged();
@@ -310,9 +285,9 @@ void FormWindow::Render(HDC target, const RECT& area, POINT at) {
   const int width = area.right - area.left, height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return;
   // Drawn off screen, then copied: no flicker while labels change.
-  HDC dc = ::CreateCompatibleDC(target);
-  HBITMAP surface = ::CreateCompatibleBitmap(target, width, height);
-  HGDIOBJ oldSurface = ::SelectObject(dc, surface);
+  MemoryDc dc(target);
+  const OwnedGdi<HBITMAP> surface(::CreateCompatibleBitmap(target, width, height));
+  Selected drawnOn(dc, surface.get());
   ::SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
   ::FillRect(dc, &area, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
   if (form_) {
@@ -323,9 +298,6 @@ void FormWindow::Render(HDC target, const RECT& area, POINT at) {
     }
   }
   ::BitBlt(target, at.x, at.y, width, height, dc, area.left, area.top, SRCCOPY);
-  ::SelectObject(dc, oldSurface);
-  ::DeleteObject(surface);
-  ::DeleteDC(dc);
 }
 
 // Down: the control under the pointer takes the mouse. Up: it gets the

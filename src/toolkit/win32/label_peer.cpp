@@ -1,6 +1,7 @@
 #include "toolkit/win32/label_peer.h"
 
 #include "toolkit/win32/form_window.h"
+#include "toolkit/win32/gdi_scopes.h"
 #include "toolkit/win32/label_button_window.h"
 
 namespace toolkit::win32 {
@@ -18,14 +19,14 @@ HFONT LabelPeer::FontNow() const {
 
 RECT LabelPeer::Fitted() const {
   RECT box = window_.OnScreen(label_.Bounds());
-  HDC dc = ::GetDC(window_.Handle());
+  WindowDc dc(window_.Handle());
   if (!dc) return box;
-  HGDIOBJ old = ::SelectObject(dc, FontNow());
   SIZE size{};
-  const std::string& caption = label_.Caption();
-  ::GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-  ::SelectObject(dc, old);
-  ::ReleaseDC(window_.Handle(), dc);
+  {
+    Selected font(dc, FontNow());
+    const std::string& caption = label_.Caption();
+    ::GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+  }
   const LONG extra = size.cx - (box.right - box.left);
   if (extra > 0) {
     if (label_.Centred()) {

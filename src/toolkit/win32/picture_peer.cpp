@@ -1,6 +1,7 @@
 #include "toolkit/win32/picture_peer.h"
 
 #include "toolkit/win32/form_window.h"
+#include "toolkit/win32/gdi_scopes.h"
 
 namespace toolkit::win32 {
 namespace {
@@ -42,19 +43,16 @@ void PicturePeer::Paint(HDC dc) {
     // The box is sized to its picture: drawn at its own size from the corner.
     BITMAP info{};
     ::GetObjectA(bitmap, sizeof info, &info);
-    HDC source = ::CreateCompatibleDC(dc);
-    HGDIOBJ old = ::SelectObject(source, bitmap);
+    MemoryDc source(dc);
+    Selected picture(source, bitmap);
     ::BitBlt(dc, area.left, area.top, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-    ::SelectObject(source, old);
-    ::DeleteDC(source);
     return;
   }
   if (EndsWith(name, "_title")) {
     Fill(dc, area, kTitleStandIn);
   } else if (EndsWith(name, "_body")) {
-    HBRUSH frame = ::CreateSolidBrush(kBodyFrameStandIn);
-    ::FrameRect(dc, &area, frame);
-    ::DeleteObject(frame);
+    const OwnedGdi<HBRUSH> frame(::CreateSolidBrush(kBodyFrameStandIn));
+    ::FrameRect(dc, &area, frame.get());
   }
 }
 

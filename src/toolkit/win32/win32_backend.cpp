@@ -6,6 +6,7 @@
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,30 +15,14 @@
 #include "toolkit/win32/form_window.h"
 #include "toolkit/win32/gdi_resources.h"
 #include "toolkit/win32/input_box.h"
+#include "toolkit/win32/input_pump.h"
+#include "toolkit/win32/keyboard_keeper.h"
 #include "toolkit/win32/modal_timers.h"
 #include "toolkit/win32/win32_message_pump.h"
+#include "toolkit/win32/window_registry.h"
 
 namespace toolkit::win32 {
 namespace {
-
-// The user acting on a control: a key, a button of the mouse or its wheel,
-// also on a control's scroll bar. Moving the pointer is not.
-bool IsUserAction(UINT message) {
-  return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
-         (message > WM_MOUSEMOVE && message <= WM_MOUSELAST) ||
-         (message > WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
-}
-
-// A pump that comes this soon after the last look at the queue, with no
-// wait in between, does not look again: a handler's loop may pump a hundred
-// thousand times, and each look costs tens of microseconds under Wine.
-constexpr double kLookEveryMs = 1;
-
-bool IsMultiLineEdit(HWND window) {
-  char className[16] = {};
-  ::GetClassNameA(window, className, sizeof className);
-  return lstrcmpiA(className, "Edit") == 0 && (::GetWindowLongPtrA(window, GWL_STYLE) & ES_MULTILINE) != 0;
-}
 
 // A message box or the input box: the system's dialog class.
 bool IsBox(HWND window) {
@@ -46,139 +31,10 @@ bool IsBox(HWND window) {
   return lstrcmpA(className, "#32770") == 0;
 }
 
-bool IsOfThisThread(HWND window) {
-  return window && ::GetWindowThreadProcessId(window, nullptr) == ::GetCurrentThreadId();
-}
-
 BOOL CALLBACK EndBox(HWND window, LPARAM) {
   if (IsBox(window)) ::EndDialog(window, IDCANCEL);
   return TRUE;
 }
-
-}  // namespace
-
-struct Win32Backend::State {
-  explicit State(std::function<TimerHost*()> host) : timers(barrier, std::move(host)) {}
-
-  FormWindow* Find(const Form& form) const {
-    for (const auto& window : windows)
-      if (window->Model() == &form) return window.get();
-    return nullptr;
-  }
-
-  bool IsOpenForm(HWND handle) const {
-    return handle && std::any_of(windows.begin(), windows.end(),
-                                 [handle](const auto& window) { return window->Handle() == handle; });
-  }
-
-  // The first window made that is still open: the main window.
-  HWND Owner() const {
-    for (const auto& window : windows)
-      if (window->Handle()) return window->Handle();
-    return nullptr;
-  }
-
-  // A box opens in front of the window the user works in, which owns it
-  // and so stays beneath it: the program's window that was active last,
-  // while it is on the screen, else the main window.
-  HWND BoxOwner() const {
-    HWND last = services.lastActive;
-    if (IsOpenForm(last) && ::IsWindowVisible(last)) return last;
-    return Owner();
-  }
-
-  void Retire(FormWindow* window) {
-    auto found = std::find_if(windows.begin(), windows.end(), [window](const auto& w) { return w.get() == window; });
-    if (found == windows.end()) return;
-    (*found)->Close();
-    retired.push_back(std::move(*found));
-    windows.erase(found);
-  }
-
-  // The end of the program: every window closes at once, and the boxes'
-  // loops end at their next turn.
-  void CloseEverything() {
-    ended = true;
-    while (!windows.empty()) Retire(windows.front().get());
-    ::EnumThreadWindows(::GetCurrentThreadId(), &EndBox, 0);
-  }
-
-  // The other program's windows show as a frame opens them and may take
-  // the foreground, with the keys the user types meanwhile (Windows keeps a
-  // program in the background from doing so; Wine does not). The window that
-  // had it just before the frame gets it back, this program's or another's
-  // (a person chatting goes on typing there), but only from that program:
-  // a person who went to another window meanwhile keeps typing there.
-  // Nothing is done when the keyboard did not move, so a list the user has
-  // opened stays open.
-  void TakeKeyboardBack(DWORD process, bool workEnds) {
-    HWND before = workEnds ? std::exchange(foregroundAtStart, nullptr) : foregroundAtStart;
-    if (!before) return;
-    HWND now = ::GetForegroundWindow();
-    if (now == before) return;
-    if (now) {
-      DWORD nowProcess = 0;
-      if (!IsOfThisThread(now)) ::GetWindowThreadProcessId(now, &nowProcess);
-      if (IsOfThisThread(now) || process == 0 || nowProcess != process) {
-        // The user went there: it is what the keyboard goes back to from now.
-        if (!workEnds) foregroundAtStart = now;
-        return;
-      }
-    }
-    // Mid-frame only for another program: the program's own windows would
-    // also get it back from a messenger window that took it after the user
-    // clicked into a third program, before a pass could see that click.
-    if (!workEnds && IsOfThisThread(before)) return;
-    if (!::IsWindow(before) || !::IsWindowVisible(before)) return;
-    // A window of that program (one of its notices had the keyboard when
-    // the work began) never gets it: that would take it from the window
-    // the work is being done in.
-    DWORD beforeProcess = 0;
-    ::GetWindowThreadProcessId(before, &beforeProcess);
-    if (process != 0 && beforeProcess == process) return;
-    // A box opened over one of this program's windows takes it in its stead.
-    HWND target = before;
-    if (IsOfThisThread(target) && !::IsWindowEnabled(target)) target = ::GetWindow(target, GW_ENABLEDPOPUP);
-    if (target) ::SetForegroundWindow(target);
-  }
-
-  // Closed windows are freed once none of their procedures is running.
-  void FreeRetired() {
-    if (services.activeProcedures == 0) retired.clear();
-  }
-
-  // Keyboard navigation as in a dialog: Tab between the controls; Enter and
-  // Esc reach the form as IDOK and IDCANCEL (see FormWindow).
-  bool DialogKey(MSG& message) {
-    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
-    HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
-    if (IsOpenForm(root)) {
-      // Esc in a multi-line box is nothing: the box would close its window.
-      if (message.wParam == VK_ESCAPE && IsMultiLineEdit(message.hwnd)) return true;
-      return ::IsDialogMessageA(root, &message) != 0;
-    }
-    // A box of this thread's, when a pump runs inside the box's own loop (a
-    // timer's transaction): its keys go to it as its loop would send them.
-    if (IsOfThisThread(root) && IsBox(root))
-      return ::IsDialogMessageA(root, &message) != 0;
-    return false;
-  }
-
-  ExceptionBarrier barrier;
-  GdiResources gdi;
-  ModalTimers timers;
-  NativeRefresh refresh;
-  WindowServices services{gdi, barrier, timers, refresh};
-  std::vector<std::unique_ptr<FormWindow>> windows;  // open, in the order made
-  std::vector<std::unique_ptr<FormWindow>> retired;
-  bool ended = false;
-  bool shortWaits = false;  // the 1 ms timer tick is asked for
-  HWND foregroundAtStart = nullptr;  // the window that had the keyboard as a frame began
-  double lastLookMs = -1e18;  // the last pump that looked at the queue
-  bool waitedSinceLook = true;
-};
-
-namespace {
 
 // While a box is open, the program's other windows take no input, as with
 // the box's owner.
@@ -204,7 +60,53 @@ class OtherWindowsDisabled {
   std::vector<HWND> disabled_;
 };
 
+// What the program's other windows do while a loop of the system's runs.
+enum class OtherWindows { TakeInput, Disabled };
+
 }  // namespace
+
+struct Win32Backend::State {
+  explicit State(std::function<TimerHost*()> host) : timers(barrier, std::move(host)) {}
+
+  // The end of the program: every window closes at once, and the boxes'
+  // loops end at their next turn.
+  void CloseEverything() {
+    ended = true;
+    windows.CloseAll();
+    ::EnumThreadWindows(::GetCurrentThreadId(), &EndBox, 0);
+  }
+
+  // Runs one of the system's modal loops (a box, the move loop) instead of
+  // the program's own: the model's timers go on inside it, the controls
+  // show the model as it is when it begins, and what a handler raised
+  // inside comes out once it is over. Nothing runs once the program has
+  // ended.
+  template <typename Loop>
+  void RunModal(HWND owner, OtherWindows others, Loop&& loop) {
+    barrier.RethrowPending();
+    if (ended) return;
+    refresh.All();
+    pump.LoopRan();
+    {
+      std::optional<OtherWindowsDisabled> disabled;
+      if (others == OtherWindows::Disabled) disabled.emplace(windows.Open(), owner);
+      ModalTimers::Scope running(timers);
+      loop();
+    }
+    barrier.RethrowPending();
+  }
+
+  ExceptionBarrier barrier;
+  GdiResources gdi;
+  ModalTimers timers;
+  NativeRefresh refresh;
+  WindowServices services{gdi, barrier, timers, refresh};
+  WindowRegistry windows{services};
+  InputPump pump{barrier, refresh, windows};
+  KeyboardKeeper keyboard;
+  bool ended = false;
+  bool shortWaits = false;  // the 1 ms timer tick is asked for
+};
 
 Win32Backend::Win32Backend()
     : state_(std::make_unique<State>([this]() -> TimerHost* { return state_->ended ? nullptr : timerHost_; })) {
@@ -220,77 +122,34 @@ Win32Backend::Win32Backend()
 Win32Backend::~Win32Backend() {
   SetShortWaits(false);
   state_->barrier.onCaught = nullptr;
-  state_->windows.clear();
-  state_->retired.clear();
 }
 
 std::int64_t Win32Backend::NowMs() { return MonotonicMs(); }
 
 void Win32Backend::DispatchPendingInput() {
-  State& state = *state_;
-  state.barrier.RethrowPending();
-  state.FreeRetired();
-  const double now = PreciseMs();
-  state.refresh.IfDue(now);
-  if (!state.waitedSinceLook && now - state.lastLookMs < kLookEveryMs) return;
-  state.lastLookMs = now;
-  state.waitedSinceLook = false;
-  MSG message;
-  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) continue;  // nothing of the program's asks to quit this way
-    if (IsUserAction(message.message)) state.refresh.All();
-    if (!state.DialogKey(message)) {
-      ::TranslateMessage(&message);
-      ::DispatchMessageA(&message);
-    }
-    state.barrier.RethrowPending();
-  }
-  // Messages sent by other threads run inside PeekMessage.
-  state.barrier.RethrowPending();
+  state_->windows.FreeClosed();
+  state_->pump.DispatchPending();
 }
 
-void Win32Backend::WaitForInput(int maxMs) {
-  State& state = *state_;
-  state.barrier.RethrowPending();
-  state.refresh.All();
-  state.waitedSinceLook = true;
-  WaitForMessageOrTimeout(maxMs);
-}
+void Win32Backend::WaitForInput(int maxMs) { state_->pump.Wait(maxMs); }
 
 void Win32Backend::ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) {
-  State& state = *state_;
-  state.barrier.RethrowPending();
-  if (state.ended) return;
-  state.refresh.All();
-  state.waitedSinceLook = true;
   const std::string body(text), caption(title);
-  HWND owner = state.BoxOwner();
-  {
-    OtherWindowsDisabled others(state.windows, owner);
-    ModalTimers::Scope timers(state.timers);
+  HWND owner = state_->windows.BoxOwner();
+  state_->RunModal(owner, OtherWindows::Disabled, [&] {
     // In front even when raised by a timer while another program is in front.
     ::MessageBoxA(owner, body.c_str(), caption.c_str(),
                   MB_OK | MB_SETFOREGROUND | static_cast<UINT>(icon) |
                       (owner ? 0u : static_cast<UINT>(MB_TASKMODAL)));
-  }
-  state.barrier.RethrowPending();
+  });
 }
 
 std::string Win32Backend::ShowInputBox(std::string_view prompt, std::string_view title,
                                        std::string_view defaultText) {
-  State& state = *state_;
-  state.barrier.RethrowPending();
-  if (state.ended) return {};
-  state.refresh.All();
-  state.waitedSinceLook = true;
-  HWND owner = state.BoxOwner();
+  HWND owner = state_->windows.BoxOwner();
   std::optional<std::string> answer;
-  {
-    OtherWindowsDisabled others(state.windows, owner);
-    ModalTimers::Scope timers(state.timers);
-    answer = RunInputBox(owner, prompt, title, defaultText);
-  }
-  state.barrier.RethrowPending();
+  state_->RunModal(owner, OtherWindows::Disabled,
+                   [&] { answer = RunInputBox(owner, prompt, title, defaultText); });
   return answer.value_or(std::string());
 }
 
@@ -326,11 +185,10 @@ void Win32Backend::LetOthersRun(int maxMs) {
 
 void Win32Backend::OnFormEvent(Form& form, FormEvent event) {
   State& state = *state_;
-  FormWindow* window = state.Find(form);
+  FormWindow* window = state.windows.Find(form);
   switch (event) {
     case FormEvent::Loaded:
-      if (window || state.ended) return;
-      state.windows.push_back(std::make_unique<FormWindow>(form, state.services));
+      if (!state.ended) state.windows.Open(form);
       return;
     case FormEvent::Shown:
       // Its first paint shows the model as it is now.
@@ -341,7 +199,7 @@ void Win32Backend::OnFormEvent(Form& form, FormEvent event) {
       if (window) window->SetVisible(false);
       return;
     case FormEvent::Unloaded:
-      if (window) state.Retire(window);
+      if (window) state.windows.Close(window);
       return;
     case FormEvent::CaptionChanged:
       if (window) window->UpdateCaption();
@@ -353,13 +211,14 @@ void Win32Backend::OnFormEvent(Form& form, FormEvent event) {
 // (SC_MOVE | HTCAPTION), sent as the 16-bit value it once was, widened with
 // its sign. The pointer's capture is let go first, or the loop ends at once.
 void Win32Backend::BeginMove(const Form& form) {
-  FormWindow* window = state_->Find(form);
+  FormWindow* window = state_->windows.Find(form);
   if (!window) return;
-  state_->refresh.All();
-  state_->waitedSinceLook = true;
   constexpr auto kMoveByCaption = static_cast<WPARAM>(static_cast<INT_PTR>(static_cast<std::int16_t>(0xF012)));
-  ::ReleaseCapture();
-  ::SendMessageA(window->Handle(), WM_SYSCOMMAND, kMoveByCaption, 0);
+  HWND handle = window->Handle();
+  state_->RunModal(handle, OtherWindows::TakeInput, [handle] {
+    ::ReleaseCapture();
+    ::SendMessageA(handle, WM_SYSCOMMAND, kMoveByCaption, 0);
+  });
 }
 
 // Windows rounds a wait up to its timer tick, 15.6 ms unless a program asks
@@ -375,13 +234,9 @@ void Win32Backend::SetShortWaits(bool wanted) {
     ::timeEndPeriod(1);
 }
 
-void Win32Backend::NoteKeyboardOwner() {
-  State& state = *state_;
-  state.foregroundAtStart = ::GetForegroundWindow();
-}
-
-void Win32Backend::TakeKeyboardBackFrom(std::uint32_t process) { state_->TakeKeyboardBack(process, true); }
-void Win32Backend::KeepKeyboardFrom(std::uint32_t process) { state_->TakeKeyboardBack(process, false); }
+void Win32Backend::NoteKeyboardOwner() { state_->keyboard.NoteOwner(); }
+void Win32Backend::TakeKeyboardBackFrom(std::uint32_t process) { state_->keyboard.TakeBack(process, true); }
+void Win32Backend::KeepKeyboardFrom(std::uint32_t process) { state_->keyboard.TakeBack(process, false); }
 
 void Win32Backend::DrawPicturesWith(PictureMaker maker) {
   if (!maker) {
@@ -394,12 +249,12 @@ void Win32Backend::DrawPicturesWith(PictureMaker maker) {
 }
 
 std::uintptr_t Win32Backend::NativeHandleOf(const Form& form) const {
-  const FormWindow* window = state_->Find(form);
+  const FormWindow* window = state_->windows.Find(form);
   return window ? reinterpret_cast<std::uintptr_t>(window->Handle()) : 0;
 }
 
 std::uintptr_t Win32Backend::NativeHandleOf(const Control& control) const {
-  for (const auto& window : state_->windows)
+  for (const auto& window : state_->windows.Open())
     if (HWND child = window->NativeOf(control)) return reinterpret_cast<std::uintptr_t>(child);
   return 0;
 }
