@@ -27,10 +27,12 @@ while (($#)); do
   shift
 done
 
-# step COMMAND...: says what runs next, then runs it.
+# step COMMAND...: says what runs next, then runs it, then how long it took.
 step() {
   echo "==> $*"
+  local started=$SECONDS
   "$@"
+  echo "<== $((SECONDS - started)) s: $*"
 }
 
 step bash scripts/ensure-packages.sh libgtest-dev
