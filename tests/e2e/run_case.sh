@@ -214,9 +214,11 @@ case_window_dragged_by_its_strip() {
 
 case_hung_messenger() {
   start_host --screen-name "Ab Cd" --hang-after 2
-  click_start_stop
   # The user works in the editor meanwhile: the box comes in front of it.
+  # (The editor is opened first: a click made once the messenger has hung
+  # waits until the program has given up on it, and then meets its box.)
   click_custom_animation
+  click_start_stop
   click_editor 166 100  # the text
   wait_log ' hung' 1 15
   wait_for_program_window "AIM is not responding" 20 || fail "no box when the messenger stopped answering"
