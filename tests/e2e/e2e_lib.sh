@@ -279,6 +279,15 @@ wait_for_program_window() {
 program_window_on_screen() { [ -n "$(x_search --all --onlyvisible --pid "$HOST_PID" --name "^$1\$" | sed -n 1p)" ]; }
 program_window_gone() { ! program_window_on_screen "$1"; }
 
+# pointer_report: where the pointer is and over which window, for a
+# failure's message.
+pointer_report() {
+  # shellcheck disable=SC2034  # all set by the eval
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+  echo "the pointer is at ${X:-?},${Y:-?} over X window ${WINDOW:-?} ('$(xdotool getwindowname "${WINDOW:-0}" 2>/dev/null || true)'), the active window is '$(active_window_name)'"
+}
+
 # The title of the window that has the keyboard now.
 active_window_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
 
@@ -426,7 +435,7 @@ start_playing() {
     click_start_stop
     if wait_until 3 log_has_at_least ' format-command$' $((before + 1)); then return 0; fi
   done
-  fail "Start did not start the animation in 5 clicks"
+  fail "Start did not start the animation in 5 clicks; $(pointer_report)"
 }
 # shellcheck disable=SC2120  # a case presses it with another button
 click_exit() { click_main 263 158 "$@"; }

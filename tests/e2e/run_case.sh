@@ -66,6 +66,7 @@ case_sign_on_later() {
   key Return  # closes "The aim window was not detected..."
   wait_for_program_window "$MAIN_TITLE" 10 || fail "no main window after the box"
   find_main_window
+  wait_settled "$MAIN_WINDOW" "the main window did not settle on the screen"
   shot waiting-for-sign-on  # the three action buttons greyed out
   click_start_stop          # disabled: nothing happens
   [ "$(log_count ' signed-on ')" -eq 0 ] || fail "too slow: the messenger signed on before the disabled Start was tried"
