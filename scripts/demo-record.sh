@@ -9,20 +9,21 @@ program=$1 out=$2
 E2E_OUT=$out/run e2e_begin demo "$program"
 
 start_host --screen-name "Blue Fox" --answer-delay 30
-select_animation 4  # Animation 5: one capital letter walks along the name
+# Animation 5: one capital letter walks along the name.
+select_animation 4 Bluefox bLuefox blUefox
 speed_down          # speed 7: 400 ms a frame, easy to follow
 
 # The part of the screen that holds the animator and the messenger, as
 # their windows are placed now: looked up before Start, as once it plays
 # the messenger's dialogs come and go under any walk of the window tree.
-eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-left=$X top=$Y right=$((X + WIDTH)) bottom=$((Y + HEIGHT))
+window_place "$MAIN_WINDOW"
+left=$PLACE_X top=$PLACE_Y right=$((PLACE_X + PLACE_WIDTH)) bottom=$((PLACE_Y + PLACE_HEIGHT))
 buddy=$(buddy_list_window)
 [ -n "$buddy" ] || fail "the messenger's buddy list is not on the screen"
-eval "$(xdotool getwindowgeometry --shell "$buddy")"
-left=$((X < left ? X : left)) top=$((Y < top ? Y : top))
-right=$((X + WIDTH > right ? X + WIDTH : right))
-bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
+window_place "$buddy"
+left=$((PLACE_X < left ? PLACE_X : left)) top=$((PLACE_Y < top ? PLACE_Y : top))
+right=$((PLACE_X + PLACE_WIDTH > right ? PLACE_X + PLACE_WIDTH : right))
+bottom=$((PLACE_Y + PLACE_HEIGHT > bottom ? PLACE_Y + PLACE_HEIGHT : bottom))
 crop="$((right - left + 8))x$((bottom - top + 8))+$((left - 4))+$((top - 4))"
 
 click_start_stop

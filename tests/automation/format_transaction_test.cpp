@@ -355,20 +355,22 @@ INSTANTIATE_TEST_SUITE_P(
 // (as a modal dialog does once its loop is idle) loses a press made before
 // then; the submit, pressed once, waits for the dialog to have shown, also
 // when it is hidden again at once while playing.
-TEST_F(FormatTransaction, TheSubmitWaitsForTheDialogToHaveShownItself) {
-  for (const bool playing : {true, false}) {
-    SCOPED_TRACE(playing ? "playing" : "not playing");
-    test_support::SimFixture f;
-    f.messenger.Script().dialogShowsAfter = sim::Delay{1, 4};
-    f.StartMessenger();
-    f.host.playing = playing;
-    f.transaction.ApplyFormat("AB CD");
-    EXPECT_EQ(f.messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
-    EXPECT_EQ(f.messenger.LostPresses(), 0);
-    EXPECT_TRUE(f.host.failures.empty());
-    EXPECT_LT(f.app.Now(), 100);
-  }
+struct FormatTransactionDialogShowsLate : FormatTransaction, ::testing::WithParamInterface<bool> {};
+
+TEST_P(FormatTransactionDialogShowsLate, TheSubmitWaitsForTheDialogToHaveShownItself) {
+  const bool playing = GetParam();
+  messenger.Script().dialogShowsAfter = sim::Delay{1, 4};
+  StartMessenger();
+  host.playing = playing;
+  transaction.ApplyFormat("AB CD");
+  EXPECT_EQ(messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
+  EXPECT_EQ(messenger.LostPresses(), 0);
+  EXPECT_TRUE(host.failures.empty());
+  EXPECT_LT(app.Now(), 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Playing, FormatTransactionDialogShowsLate, ::testing::Bool(),
+                         [](const auto& row) { return std::string(row.param ? "playing" : "not_playing"); });
 
 // A key meant for another window lands in the name field after the frame
 // was written (a dialog that shows may take the keyboard): what is
@@ -397,66 +399,81 @@ TEST_F(FormatTransaction, WhatIsSubmittedIsTheFrameEvenIfAKeyLandedInTheField) {
 // format command is then read from the menus in the messenger's program
 // file, and taken only when they agree. Where the live menu can be walked,
 // it alone counts.
-TEST_F(FormatTransaction, TheCommandIsReadFromTheMessengersFileWhereItsMenuCannotBeWalked) {
-  using test_support::BuddyListMenu;
-  using test_support::Standard;
-  struct Case {
-    const char* what;
-    bool unwalkable;
-    std::vector<std::string> resources;
-    std::uintptr_t sent;  // 0: nothing
-  };
-  const Case cases[] = {
-      {"the file's menu", true, {Standard(BuddyListMenu(4660))}, 4660},
-      {"the file's menus disagree", true, {Standard(BuddyListMenu(4660)), Standard(BuddyListMenu(4661))}, 0},
-      {"a live menu counts alone", false, {Standard(BuddyListMenu(4661))}, 4660},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    test_support::SimFixture f;
-    f.messenger.Script().menuUnwalkable = c.unwalkable;
-    f.messenger.Script().menuResources = c.resources;
-    f.StartMessenger();
-    f.transaction.ApplyFormat("AB CD");
-    const std::vector<std::uintptr_t>& commands = f.messenger.Commands();
-    if (c.sent != 0) {
-      EXPECT_EQ(commands, std::vector<std::uintptr_t>{c.sent});
-      EXPECT_EQ(f.messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
-    } else {
-      EXPECT_TRUE(commands.empty());
-      EXPECT_EQ(f.host.failures, (Failures{{FormatFailure::NoFormatCommand, false}}));
-    }
+struct MenuFileCase {
+  const char* what;
+  bool unwalkable;
+  std::vector<std::string> resources;
+  std::uintptr_t sent;  // 0: nothing
+};
+void PrintTo(const MenuFileCase& c, std::ostream* out) { *out << c.what; }
+
+struct FormatTransactionMenuFile : FormatTransaction, ::testing::WithParamInterface<MenuFileCase> {};
+
+TEST_P(FormatTransactionMenuFile, TheCommandIsReadFromTheMessengersFileWhereItsMenuCannotBeWalked) {
+  const MenuFileCase& c = GetParam();
+  messenger.Script().menuUnwalkable = c.unwalkable;
+  messenger.Script().menuResources = c.resources;
+  StartMessenger();
+  transaction.ApplyFormat("AB CD");
+  const std::vector<std::uintptr_t>& commands = messenger.Commands();
+  if (c.sent != 0) {
+    EXPECT_EQ(commands, std::vector<std::uintptr_t>{c.sent});
+    EXPECT_EQ(messenger.AcceptedForms(), std::vector<std::string>{"AB CD"});
+  } else {
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(host.failures, (Failures{{FormatFailure::NoFormatCommand, false}}));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, FormatTransactionMenuFile,
+    ::testing::Values(
+        MenuFileCase{"the file's menu", true, {test_support::Standard(test_support::BuddyListMenu(4660))}, 4660},
+        MenuFileCase{"the file's menus disagree",
+                     true,
+                     {test_support::Standard(test_support::BuddyListMenu(4660)),
+                      test_support::Standard(test_support::BuddyListMenu(4661))},
+                     0},
+        MenuFileCase{"a live menu counts alone", false, {test_support::Standard(test_support::BuddyListMenu(4661))},
+                     4660}),
+    [](const auto& row) { return test_support::RowName(row.param.what); });
 
 // A menu with no format command where the messenger keeps it, live or in
 // its file: nothing is sent (a number nobody looked up could be any of the
 // messenger's commands), and the frame fails at once with its own reason.
-TEST_F(FormatTransaction, ACommandThatWasNotFoundIsNeverSent) {
-  struct Case {
-    const char* what;
-    void (*script)(sim::MessengerScript&);
-  };
-  const Case cases[] = {
-      {"no format item", [](sim::MessengerScript& s) { s.menu = sim::MenuShape::NoFormatItem; }},
-      {"no menu bar", [](sim::MessengerScript& s) { s.menu = sim::MenuShape::NoMenuBar; }},
-      {"a live menu that cannot be walked, and no menu in its file",
-       [](sim::MessengerScript& s) { s.menuUnwalkable = true; }},
-  };
-  for (const Case& c : cases) {
-    for (const bool playing : {true, false}) {
-      SCOPED_TRACE(std::string(c.what) + (playing ? " / playing" : ""));
-      test_support::SimFixture f;
-      c.script(f.messenger.Script());
-      f.StartMessenger();
-      f.host.playing = playing;
-      f.transaction.ApplyFormat("AB CD");
-      EXPECT_TRUE(f.messenger.Commands().empty());
-      EXPECT_EQ(f.host.failures, (Failures{{FormatFailure::NoFormatCommand, playing}}));
-      EXPECT_LT(f.app.Now(), 10);
-    }
-  }
+struct NotFoundCase {
+  const char* what;
+  void (*script)(sim::MessengerScript&);
+};
+void PrintTo(const NotFoundCase& c, std::ostream* out) { *out << c.what; }
+
+struct FormatTransactionCommandNotFound : FormatTransaction,
+                                          ::testing::WithParamInterface<std::tuple<NotFoundCase, bool>> {};
+
+TEST_P(FormatTransactionCommandNotFound, ACommandThatWasNotFoundIsNeverSent) {
+  const auto& [c, playing] = GetParam();
+  c.script(messenger.Script());
+  StartMessenger();
+  host.playing = playing;
+  transaction.ApplyFormat("AB CD");
+  EXPECT_TRUE(messenger.Commands().empty());
+  EXPECT_EQ(host.failures, (Failures{{FormatFailure::NoFormatCommand, playing}}));
+  EXPECT_LT(app.Now(), 10);
 }
+
+const NotFoundCase kNotFoundCases[] = {
+    {"no format item", [](sim::MessengerScript& s) { s.menu = sim::MenuShape::NoFormatItem; }},
+    {"no menu bar", [](sim::MessengerScript& s) { s.menu = sim::MenuShape::NoMenuBar; }},
+    {"a live menu that cannot be walked, and no menu in its file",
+     [](sim::MessengerScript& s) { s.menuUnwalkable = true; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Menus, FormatTransactionCommandNotFound,
+                         ::testing::Combine(::testing::ValuesIn(kNotFoundCases), ::testing::Bool()),
+                         [](const auto& row) {
+                           return test_support::RowName(std::get<0>(row.param).what) +
+                                  (std::get<1>(row.param) ? "_playing" : "_not_playing");
+                         });
 
 TEST_F(FormatTransaction, GivingUpClosesWhatTheMessengerStillShows) {
   messenger.Script().answer = sim::AnswerRule::Never;

@@ -2,10 +2,12 @@
 // messenger's Format Screen Name dialog.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "automation/screen_name_reader.h"
 #include "support/sim_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -15,35 +17,38 @@ using automation::GetScreenName;
 struct ScreenNameReader : ::testing::Test, test_support::SimFixture {};
 
 struct TitleCase {
+  const char* name;
   std::string title;
   std::string displayForm;  // flag -1
   std::string normalised;   // flag 0
 };
+void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_F(ScreenNameReader, ReadsTheTextBeforeTheFirstApostrophe) {
-  const TitleCase cases[] = {
-      {"Ab Cd's Buddy List Window", "Ab Cd", "abcd"},
-      {"x'y'z", "x", "x"},
-      {"  's window", "  ", ""},
-      {"Buddy List", "", ""},      // no apostrophe
-      {"'s window", "", ""},       // apostrophe first
-      {"", "", ""},
-      {"Ab\tCd's", "Ab\tCd", "ab\tcd"},  // only spaces are removed
-      {"Ab Cd'", "Ab Cd", "abcd"},          // the apostrophe ends the title
-      // 8-bit capitals of the Windows-1252 code page: À, Ö, Š, Ÿ.
-      {"\xC0" "b \xD6\x8A \x9F's Buddy List", "\xC0" "b \xD6\x8A \x9F", "\xE0" "b\xF6\x9A\xFF"},
-  };
-  for (const TitleCase& c : cases) {
-    SCOPED_TRACE(c.title);
-    sim::SimDesktop fresh;
-    sim::SimMessenger buddy;
-    buddy.Script().buddyListTitle = c.title;
-    buddy.Start(fresh);
-    const automation::MessengerWindows reader(fresh);
-    EXPECT_EQ(GetScreenName(reader, NameForm::Display), c.displayForm);
-    EXPECT_EQ(GetScreenName(reader, NameForm::Normalised), c.normalised);
-  }
+struct ScreenNameReaderTitle : ScreenNameReader, ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(ScreenNameReaderTitle, ReadsTheTextBeforeTheFirstApostrophe) {
+  const TitleCase& c = GetParam();
+  messenger.Script().buddyListTitle = c.title;
+  StartMessenger();
+  EXPECT_EQ(GetScreenName(windows, NameForm::Display), c.displayForm);
+  EXPECT_EQ(GetScreenName(windows, NameForm::Normalised), c.normalised);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, ScreenNameReaderTitle,
+    ::testing::Values(
+        TitleCase{"a buddy list title", "Ab Cd's Buddy List Window", "Ab Cd", "abcd"},
+        TitleCase{"two apostrophes", "x'y'z", "x", "x"},
+        TitleCase{"spaces only before it", "  's window", "  ", ""},
+        TitleCase{"no apostrophe", "Buddy List", "", ""},
+        TitleCase{"apostrophe first", "'s window", "", ""},
+        TitleCase{"empty title", "", "", ""},
+        TitleCase{"only spaces are removed", "Ab\tCd's", "Ab\tCd", "ab\tcd"},
+        TitleCase{"the apostrophe ends the title", "Ab Cd'", "Ab Cd", "abcd"},
+        // 8-bit capitals of the Windows-1252 code page: À, Ö, Š, Ÿ.
+        TitleCase{"Windows-1252 capitals", "\xC0" "b \xD6\x8A \x9F's Buddy List", "\xC0" "b \xD6\x8A \x9F",
+                  "\xE0" "b\xF6\x9A\xFF"}),
+    [](const auto& row) { return test_support::RowName(row.param.name); });
 
 TEST_F(ScreenNameReader, NoMessengerGivesEmptyNamesAndNoDialog) {
   EXPECT_EQ(GetScreenName(windows, NameForm::Display), "");

@@ -106,7 +106,7 @@ start_host() {
   start_program
   wait_for_program_window "$MAIN_TITLE" 30 || fail "the main window did not appear"
   find_main_window
-  sleep 0.5
+  wait_settled "$MAIN_WINDOW" "the main window did not settle on the screen"
 }
 
 # x_search XDOTOOL_SEARCH_ARGS...: the matching X windows, one a line, none
@@ -206,6 +206,9 @@ start_typing_target() {
   fail "the typing target's window is not on the screen"
 }
 
+# target_event_after N: the typing target has written more than N events.
+target_event_after() { [ "$(wc -l <"$TARGET_EVENTS")" -gt "$1" ]; }
+
 # The place of a window's inside on the screen as "X Y WIDTH HEIGHT":
 # xwininfo's absolute corner, right whether or not the window manager has
 # framed the window.
@@ -220,10 +223,9 @@ window_area() {
 # open, "X Y WIDTH HEIGHT": a window of the program on the screen that hangs
 # from the list's lower edge, as wide as the list. Fails when there is none.
 open_list_area() {
-  # shellcheck disable=SC2034  # all set by the eval
-  local X Y WIDTH HEIGHT SCREEN WINDOW id x y w h
-  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-  local left=$((X + 144)) bottom=$((Y + BODY + 120 + 21))
+  local id x y w h
+  window_place "$MAIN_WINDOW"
+  local left=$((PLACE_X + 144)) bottom=$((PLACE_Y + BODY + 120 + 21))
   for id in $(x_search --all --onlyvisible --pid "$HOST_PID"); do
     [ "$id" != "$MAIN_WINDOW" ] || continue
     read -r x y w h <<<"$(window_area "$id")"
@@ -237,6 +239,45 @@ open_list_area() {
 }
 list_closed() { ! open_list_area >/dev/null; }
 
+# window_place WINDOW: PLACE_X, PLACE_Y, PLACE_WIDTH and PLACE_HEIGHT, where
+# the window is now; fails saying so when it has gone.
+window_place() {
+  local geometry
+  geometry=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || fail "the window $1 is no longer on the screen"
+  # shellcheck disable=SC2034  # all set by the eval
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$geometry"
+  # shellcheck disable=SC2034  # read by the cases
+  PLACE_X=$X PLACE_Y=$Y PLACE_WIDTH=$WIDTH PLACE_HEIGHT=$HEIGHT
+}
+
+# window_settled WINDOW: viewable, and where it was a moment ago: a window
+# just mapped may still be moved into place by Wine or the window manager,
+# and a click meant for it would land beside it.
+window_settled() {
+  local before after
+  on_screen "$1" || return 1
+  before=$(window_area "$1")
+  sleep 0.1
+  after=$(window_area "$1")
+  [ -n "$before" ] && [ "$before" = "$after" ]
+}
+# wait_settled WINDOW WHAT: waits up to 10 s for window_settled; fails with WHAT.
+wait_settled() { wait_until 10 window_settled "$1" || fail "$2"; }
+
+# The program's first window on the screen, whatever its title.
+program_on_screen() { [ -n "$(x_search --onlyvisible --pid "$HOST_PID" | sed -n 1p)" ]; }
+# program_box_active: a window of the program is the active one, as a box
+# it shows is once the window manager has given it the keyboard.
+program_box_active() { [ "$(xdotool getactivewindow getwindowpid 2>/dev/null)" = "$HOST_PID" ]; }
+# wait_for_box_active TITLE: the program's box of that title is on the
+# screen and has the keyboard (keys typed before would go elsewhere).
+wait_for_box_active() {
+  wait_for_program_window "$1" 20 || fail "no box '$1' came"
+  wait_until 10 active_window_is "$1" || fail "the box '$1' is not the active window: '$(active_window_name)' is"
+}
+active_window_is() { [ "$(active_window_name)" = "$1" ]; }
+
 # wait_for_program_window TITLE SECONDS: a visible window of the program
 # with exactly that title (the messenger has boxes called "Error" too).
 wait_for_program_window() {
@@ -244,6 +285,15 @@ wait_for_program_window() {
 }
 program_window_on_screen() { [ -n "$(x_search --all --onlyvisible --pid "$HOST_PID" --name "^$1\$" | sed -n 1p)" ]; }
 program_window_gone() { ! program_window_on_screen "$1"; }
+
+# pointer_report: where the pointer is and over which window, for a
+# failure's message.
+pointer_report() {
+  # shellcheck disable=SC2034  # all set by the eval
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+  echo "the pointer is at ${X:-?},${Y:-?} over X window ${WINDOW:-?} ('$(xdotool getwindowname "${WINDOW:-0}" 2>/dev/null || true)'), the active window is '$(active_window_name)'"
+}
 
 # The title of the window that has the keyboard now.
 active_window_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
@@ -264,25 +314,61 @@ wait_until() {
   return 1
 }
 
+# How long a case watches for something that must not happen (frames after
+# Stop, a second command after a refusal): long enough for a busy machine to
+# have shown it, were it going to come.
+QUIET_SECONDS=${E2E_QUIET_SECONDS:-2}
+
 log_count() { grep -c -E "$1" "$SIM_LOG" 2>/dev/null || true; }
 log_has_at_least() { [ "$(log_count "$1")" -ge "$2" ]; }
 # wait_log PATTERN COUNT SECONDS
 wait_log() {
   wait_until "$3" log_has_at_least "$1" "$2" || fail "waited $3 s for $2 log lines matching '$1'; log has $(log_count "$1")"
 }
+# nothing_more PATTERN: no new log line matching PATTERN comes within
+# QUIET_SECONDS; false at the first that does.
+nothing_more() {
+  local before
+  before=$(log_count "$1")
+  ! wait_until "$QUIET_SECONDS" log_has_at_least "$1" $((before + 1))
+}
+# The time of the log's last line, in the log's ms, and its length.
+log_now() { tail -n 1 "$SIM_LOG" | cut -d' ' -f1; }
+log_lines() { wc -l <"$SIM_LOG"; }
+log_time_at_least() { [ "$(log_now)" -ge "$1" ]; }
+# wait_steady QUIET_SECONDS MOST_SECONDS COMMAND...: until what COMMAND
+# prints has not changed for QUIET_SECONDS; false after MOST_SECONDS.
+wait_steady() {
+  local quiet=$1 most=$2 last now start=$SECONDS
+  shift 2
+  last=$("$@")
+  while :; do
+    sleep "$quiet"
+    now=$("$@")
+    [ "$now" != "$last" ] || return 0
+    last=$now
+    [ $((SECONDS - start)) -lt "$most" ] || return 1
+  done
+}
+# wait_quiet PATTERN QUIET_SECONDS MOST_SECONDS: until no new log line
+# matching PATTERN has come for QUIET_SECONDS.
+wait_quiet() { wait_steady "$2" "$3" log_count "$1"; }
+
 # The texts of the accepted frames, one per line.
 accepted_frames() { sed -n -E 's/^[0-9]+ accepted (.*)$/\1/p' "$SIM_LOG"; }
 
+# click_at X Y [BUTTON]: a click of the left button, or of BUTTON. X
+# delivers the press and release in order with whatever comes next, so the
+# next step waits only for what it needs.
 click_at() {
   # --sync waits for the pointer to move, which it does not when it is
   # there already (a second click on the same button): xdotool then waits
   # about 15 s.
   if [ "$(xdotool getmouselocation --shell 2>/dev/null | sed -n -E 's/^[XY]=//p' | paste -sd,)" = "$1,$2" ]; then
-    xdotool click 1
+    xdotool click "${3:-1}"
   else
-    xdotool mousemove --sync "$1" "$2" click 1
+    xdotool mousemove --sync "$1" "$2" click "${3:-1}"
   fi
-  sleep 0.2
 }
 
 # The windows are found on the screen, not at their designed places: they
@@ -328,16 +414,12 @@ new_untitled_window() {
 # top-left corner, wherever the window is now.
 click_in_body() {
   [ -n "$1" ] || fail "clicking in a window that was not opened"
-  local geometry
-  geometry=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || fail "clicking in a window that is no longer there ($1)"
-  # shellcheck disable=SC2034  # all set by the eval
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$geometry"
-  click_at $((X + $(px "$2"))) $((Y + $(px $((BODY + $3)))))
+  window_place "$1"
+  click_at $((PLACE_X + $(px "$2"))) $((PLACE_Y + $(px $((BODY + $3))))) "${4:-1}"
 }
 click_main() {
   [ -n "$MAIN_WINDOW" ] || find_main_window
-  click_in_body "$MAIN_WINDOW" "$1" "$2"
+  click_in_body "$MAIN_WINDOW" "$@"
 }
 click_format() { click_in_body "$FORMAT_WINDOW" "$1" "$2"; }
 click_editor() { click_in_body "$EDITOR_WINDOW" "$1" "$2"; }
@@ -360,9 +442,10 @@ start_playing() {
     click_start_stop
     if wait_until 3 log_has_at_least ' format-command$' $((before + 1)); then return 0; fi
   done
-  fail "Start did not start the animation in 5 clicks"
+  fail "Start did not start the animation in 5 clicks; $(pointer_report)"
 }
-click_exit() { click_main 263 158; }
+# shellcheck disable=SC2120  # a case presses it with another button
+click_exit() { click_main 263 158 "$@"; }
 # exit_program WHAT: clicks Exit until the program has ended (a click on a
 # busy machine can land before the window takes clicks); fails saying WHAT.
 exit_program() {
@@ -376,45 +459,77 @@ exit_program() {
   done
   fail "$1"
 }
-# These two open a window and wait for it.
+# These two open a window and wait for it to be in its place. (Whether it
+# has the keyboard cannot be read from X: Wine keeps the X focus on the
+# main window and hands the keys to its own focus.)
 click_format_button() {
   local before
   before=$(untitled_windows)
   click_main 169 158
   FORMAT_WINDOW=$(new_untitled_window "$before") || fail "the format window did not open"
+  wait_settled "$FORMAT_WINDOW" "the format window did not settle on the screen"
 }
 click_custom_animation() {
   local before
   before=$(untitled_windows)
   click_main 82 158
   EDITOR_WINDOW=$(new_untitled_window "$before") || fail "the editor did not open"
+  wait_settled "$EDITOR_WINDOW" "the editor did not settle on the screen"
 }
 # The speed slider's right arrow: one level faster.
 speed_up() { click_main 276 30; }
 speed_down() { click_main 188 30; }
 
-# select_animation INDEX: opens the animation list and picks an entry by keyboard.
+# select_animation INDEX FRAME...: opens the animation list, picks an entry
+# by keyboard, and confirms the pick from what it plays: Start, the first
+# frames must be FRAME..., Stop.
 select_animation() {
+  local index=$1
+  shift
   click_main 212 130
+  wait_until 10 open_list_area >/dev/null || fail "the animation list did not open"
   xdotool key --delay 60 Home
   local i
-  for ((i = 0; i < $1; i++)); do xdotool key --delay 60 Down; done
+  for ((i = 0; i < index; i++)); do xdotool key --delay 60 Down; done
   xdotool key Return
-  sleep 0.5
+  wait_until 10 list_closed || fail "the animation list stayed open after Enter"
+  local from
+  from=$(log_lines)
+  start_playing
+  wait_log ' accepted ' $(($(log_count ' accepted ') + $#)) 15
+  click_start_stop
+  wait_quiet ' submitted ' 1.5 10 || fail "frames went on after Stop"
+  local got
+  got=$(tail -n +$((from + 1)) "$SIM_LOG" | sed -n -E 's/^[0-9]+ accepted (.*)$/\1/p' | head -n $# | paste -sd,)
+  [ "$got" = "$(IFS=,; echo "$*")" ] || fail "animation $index was picked, but its frames were: $got"
 }
 
-key() {
-  xdotool key --delay 80 "$@"
-  sleep 0.2
+# drag X0 Y0 X1 Y1 X2 Y2: the left button pressed at X0,Y0, moved through
+# X1,Y1 and let go at X2,Y2, at a person's pace: a move that starts before
+# the program has taken the press is not a drag. The caller waits for what
+# the drag did.
+DRAG_STEP_SECONDS=0.3
+drag() {
+  xdotool mousemove --sync "$1" "$2" mousedown 1
+  sleep "$DRAG_STEP_SECONDS"
+  xdotool mousemove --sync "$3" "$4"
+  sleep "$DRAG_STEP_SECONDS"
+  xdotool mousemove --sync "$5" "$6" mouseup 1
 }
-type_text() {
-  xdotool type --delay 40 "$1"
-  sleep 0.2
-}
+
+key() { xdotool key --delay 80 "$@"; }
+type_text() { xdotool type --delay 40 "$1"; }
 
 shot() {
   SHOTS=$((SHOTS + 1))
   import -window root "$WORK/$(printf '%02d' "$SHOTS")-$1.png"
+}
+
+# crop_differs AREA REFERENCE OUT: the screen's AREA (WxH+X+Y) now, saved
+# as OUT, is not REFERENCE.
+crop_differs() {
+  import -window root -crop "$1" "$3"
+  [ "$(compare -metric AE "$2" "$3" null: 2>&1 || true)" != "0" ]
 }
 
 # The colour of one screen pixel as "r,g,b" (0-255).

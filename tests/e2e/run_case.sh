@@ -20,6 +20,22 @@ mean_gap_of_last() {
   grep -E '^[0-9]+ accepted ' "$SIM_LOG" | tail -n "$1" | awk '{ if (NR > 1) { sum += $1 - last; n++ } last = $1 } END { if (n) printf "%d", sum / n; else print 0 }'
 }
 
+# main_window_moved_by X0 Y0 DX DY: the main window lies at least DX right
+# and DY down of X0,Y0.
+main_window_moved_by() {
+  window_place "$MAIN_WINDOW"
+  [ $((PLACE_X - $1)) -ge "$3" ] && [ $((PLACE_Y - $2)) -ge "$4" ]
+}
+
+# black_at X Y...: the screen is black at X in each row Y.
+black_at() {
+  local x=$1 y
+  shift
+  for y in "$@"; do
+    [ "$(pixel "$x" "$y")" = "0,0,0" ] || return 1
+  done
+}
+
 case_start_stop_and_speed() {
   start_host --screen-name "Ab Cd"
   shot started
@@ -50,12 +66,13 @@ case_start_stop_and_speed() {
 case_sign_on_later() {
   start_messenger --screen-name "Ab Cd" --sign-on-after 25
   start_program
-  wait_until 30 bash -c "xdotool search --onlyvisible --pid $HOST_PID >/dev/null 2>&1" || fail "nothing on the screen"
-  sleep 1
+  wait_until 30 program_on_screen || fail "nothing on the screen"
+  wait_until 10 program_box_active || fail "the program's first box is not the active window: '$(active_window_name)' is"
   shot not-signed-on-box
   key Return  # closes "The aim window was not detected..."
   wait_for_program_window "$MAIN_TITLE" 10 || fail "no main window after the box"
   find_main_window
+  wait_settled "$MAIN_WINDOW" "the main window did not settle on the screen"
   shot waiting-for-sign-on  # the three action buttons greyed out
   click_start_stop          # disabled: nothing happens
   [ "$(log_count ' signed-on ')" -eq 0 ] || fail "too slow: the messenger signed on before the disabled Start was tried"
@@ -71,15 +88,15 @@ case_refused_frame() {
   start_host --screen-name "Ab Cd" --refuse-every 3
   click_start_stop
   wait_log ' refused ' 1 15
-  wait_for_program_window "Error" 10 || fail "no Error box for the refused frame"
-  sleep 1
+  wait_for_box_active "Error"
+  nothing_more ' submitted ' || fail "frames went on while the Error box was open"
   shot refused
   local submitted
   submitted=$(log_count ' submitted ')
   [ "$submitted" -eq 3 ] || fail "playback should stop at the refused third frame; $submitted submitted"
   key Return
   wait_until 5 program_window_gone "Error" || fail "the Error box did not close"
-  sleep 1
+  nothing_more ' submitted ' || fail "frames went on after the refusal"
   [ "$(log_count ' submitted ')" -eq 3 ] || fail "frames went on after the refusal"
 }
 
@@ -90,7 +107,9 @@ case_dialogs_hidden_while_playing_and_one_off_format() {
   click_start_stop
   wait_log ' accepted ' 6 20
   click_start_stop
-  sleep 1
+  # The frame under way at the click ends and its windows go, each writing
+  # how long it was seen; then the log is quiet.
+  wait_quiet '.' 1 10 || fail "the messenger's log did not go quiet after Stop"
   # Every dialog and box of the messenger stayed hidden, or nearly.
   local worst
   worst=$(sed -n -E 's/^[0-9]+ visible [a-z-]+ ([0-9]+)$/\1/p' "$SIM_LOG" | sort -n | tail -1)
@@ -100,14 +119,15 @@ case_dialogs_hidden_while_playing_and_one_off_format() {
   # messenger's dialog is left on the screen.
   local before
   before=$(log_count ' accepted ')
+  local dialogs
+  dialogs=$(log_count ' visible format-dialog ')
   click_format_button
-  sleep 0.5
   shot format-window
   click_format 30 56   # "Upper-case"
   click_format 208 115 # OK
   wait_log ' accepted ' $((before + 1)) 10
   [ "$(accepted_frames | tail -1)" = "ABCD" ] || fail "the one-off format applied '$(accepted_frames | tail -1)'"
-  sleep 0.5
+  wait_log ' visible format-dialog ' $((dialogs + 1)) 10
   local shown
   shown=$(sed -n -E 's/^[0-9]+ visible format-dialog ([0-9]+)$/\1/p' "$SIM_LOG" | tail -1)
   [ -n "$shown" ] && [ "$shown" -ge 100 ] || fail "the dialog of a one-off format should be seen (visible ${shown:-never} ms)"
@@ -126,14 +146,11 @@ case_dialogs_hidden_while_playing_and_one_off_format() {
   # Closed with Alt+F4 while Upper-case has locked its box, it comes back
   # fresh: Manual, the box open for typing.
   click_format_button
-  sleep 0.5
   click_format 30 56   # "Upper-case": the box is locked
-  sleep 0.3
   key alt+F4
   wait_off_screen "$FORMAT_WINDOW" 5 ||
     fail "Alt+F4 did not close the format window"
   click_format_button
-  sleep 0.5
   shot format-window-fresh
   click_format 124 33  # the text box
   key ctrl+a
@@ -147,7 +164,6 @@ case_dialogs_hidden_while_playing_and_one_off_format() {
 case_editor_save_and_play() {
   start_host --screen-name "Ab Cd"
   click_custom_animation
-  sleep 0.5
   select_editor_text
   type_text "ab cd"
   key Return
@@ -162,7 +178,7 @@ case_editor_save_and_play() {
   [ "$(od -An -c "$WORK/wave.faf" | tr -d ' \n')" = 'abcd\r\nABCD\r\nABCD\r\nabcd\r\n' ] || fail "wave.faf holds: $(od -c "$WORK/wave.faf")"
   cmp -s <(printf 'ab cd\r\nAB CD\r\nAB CD\r\nab cd\r\n') "$WORK/wave.faf" || fail "wave.faf is not the four frames"
   click_editor 296 254  # OK: the lines become the frames
-  sleep 0.5
+  wait_off_screen "$EDITOR_WINDOW" 5 || fail "OK did not close the editor"
   click_start_stop
   wait_log ' accepted ' 4 15
   click_start_stop
@@ -172,20 +188,15 @@ case_editor_save_and_play() {
 case_saved_animation_from_the_list() {
   printf 'Ab Cd\r\naB cD\r\nAB CD\r\n' >"$WORK/zigzag.faf"
   start_host --screen-name "Ab Cd"
-  select_animation 10  # after the ten built-in animations
-  click_start_stop
-  wait_log ' accepted ' 3 15
-  click_start_stop
-  [ "$(accepted_frames | head -3 | paste -sd,)" = "Ab Cd,aB cD,AB CD" ] || fail "frames: $(accepted_frames | paste -sd,)"
+  # After the ten built-in animations; its frames confirm the pick.
+  select_animation 10 "Ab Cd" "aB cD" "AB CD"
 }
 
 # Exit pressed with the right mouse button: the label buttons' events come
 # for any button.
 case_exit_writes_the_shortcut() {
   start_host --screen-name "Ab Cd"
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-  xdotool mousemove --sync $((X + 263)) $((Y + BODY + 158)) click 3
+  click_exit 3
   wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "Exit pressed with the right button did not end the program"
   HOST_PID=
   cmp -s <(printf '[Internetshortcut]\r\nURL=https://screen-name-animator.example.org/\r\n') "$WORK/vornel-site.url" ||
@@ -194,21 +205,14 @@ case_exit_writes_the_shortcut() {
 
 case_window_dragged_by_its_strip() {
   start_host --screen-name "Ab Cd"
-  local x0 y0 x1 y1
-  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-  x0=$X y0=$Y
+  local x0 y0
+  window_place "$MAIN_WINDOW"
+  x0=$PLACE_X y0=$PLACE_Y
   # Pressed on the title strip, away from its buttons, and dragged 100 px
   # right and 80 down.
-  xdotool mousemove --sync $((x0 + 200)) $((y0 + 15)) mousedown 1
-  sleep 0.3
-  xdotool mousemove --sync $((x0 + 260)) $((y0 + 55))
-  sleep 0.2
-  xdotool mousemove --sync $((x0 + 300)) $((y0 + 95)) mouseup 1
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-  x1=$X y1=$Y
+  drag $((x0 + 200)) $((y0 + 15)) $((x0 + 260)) $((y0 + 55)) $((x0 + 300)) $((y0 + 95))
+  wait_until 5 main_window_moved_by "$x0" "$y0" 80 60 || fail "the window moved from $x0,$y0 to $PLACE_X,$PLACE_Y"
   shot dragged
-  [ $((x1 - x0)) -ge 80 ] && [ $((y1 - y0)) -ge 60 ] || fail "the window moved from $x0,$y0 to $x1,$y1"
   # Its buttons went with it.
   click_start_stop
   wait_log ' accepted ' 1 15
@@ -217,13 +221,15 @@ case_window_dragged_by_its_strip() {
 
 case_hung_messenger() {
   start_host --screen-name "Ab Cd" --hang-after 2
-  click_start_stop
   # The user works in the editor meanwhile: the box comes in front of it.
+  # (The editor is opened first: a click made once the messenger has hung
+  # waits until the program has given up on it, and then meets its box.)
   click_custom_animation
+  click_start_stop
   click_editor 166 100  # the text
   wait_log ' hung' 1 15
   wait_for_program_window "AIM is not responding" 20 || fail "no box when the messenger stopped answering"
-  wait_until 5 bash -c '[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "AIM is not responding" ]' ||
+  wait_until 5 active_window_is "AIM is not responding" ||
     fail "the box is not the active window: '$(active_window_name)' is"
   shot hung
   key Return
@@ -244,23 +250,20 @@ case_keys_in_boxes_while_playing() {
   click_start_stop
   wait_log ' accepted ' 3 15
   click_custom_animation
-  sleep 0.5
   select_editor_text
   type_text "ab cd"
 
   click_editor 214 254  # "Save"
   wait_for_program_window "save" 10 || fail "no input box for the name"
-  sleep 0.3
+  wait_until 5 active_window_is "save" || fail "the name box is not the active window: '$(active_window_name)' is"
   shot save-box-while-playing
-  [ "$(active_window_name)" = "save" ] || fail "the name box is not the active window: '$(active_window_name)' is"
   type_text "fast"
   key Return
   wait_until 5 test -f "$WORK/fast.faf" || fail "fast.faf was not written: the typing or the Enter went elsewhere"
 
   local during
   during=$(log_count ' accepted ')
-  sleep 1
-  [ "$(log_count ' accepted ')" -gt "$during" ] || fail "the animation stopped while saving"
+  wait_until 10 log_has_at_least ' accepted ' $((during + 1)) || fail "the animation stopped while saving"
 
   # Tab and Esc in the name box, the animation stopped: under Wine the
   # window manager may hand the keyboard to the messenger's buddy list as
@@ -268,11 +271,10 @@ case_keys_in_boxes_while_playing() {
   # the background; the keys inside a box while frames run are checked
   # by keyboard_check.
   click_start_stop
-  sleep 0.5
+  wait_quiet ' submitted ' 1.5 10 || fail "frames went on after Stop"
   # Tab from the name to OK, Space presses it.
   click_editor 214 254
-  wait_for_program_window "save" 10 || fail "no input box the second time"
-  sleep 0.3
+  wait_for_box_active "save"
   type_text "tabbed"
   key Tab
   key space
@@ -280,8 +282,7 @@ case_keys_in_boxes_while_playing() {
 
   # Esc is Cancel: nothing saved.
   click_editor 214 254
-  wait_for_program_window "save" 10 || fail "no input box the third time"
-  sleep 0.3
+  wait_for_box_active "save"
   type_text "never"
   key Escape
   wait_until 5 program_window_gone "save" || fail "Esc did not close the name box"
@@ -295,19 +296,22 @@ case_keys_in_boxes_while_playing() {
 case_label_buttons_by_keyboard() {
   start_host --screen-name "Ab Cd"
   click_main 160 33     # the speed box, the first control
-  key shift+Tab         # round to [Exit]
-  key shift+Tab         # [Start]
-  local X Y WIDTH HEIGHT SCREEN WINDOW start_focused start_unfocused
-  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-  local area="44x21+$((X + 198))+$((Y + BODY + 148))"
+  local start_before start_focused start_unfocused
+  window_place "$MAIN_WINDOW"
+  local area="44x21+$((PLACE_X + 198))+$((PLACE_Y + BODY + 148))"
+  start_before=$WORK/start-before.png
   start_focused=$WORK/start-focused.png
   start_unfocused=$WORK/start-unfocused.png
-  import -window root -crop "$area" "$start_focused"
+  # [Start] as it was before the keys (the speed box has the focus), then
+  # drawn again once the focus comes to it, and once it leaves.
+  import -window root -crop "$area" "$start_before"
+  key shift+Tab         # round to [Exit]
+  key shift+Tab         # [Start]
+  wait_until 5 crop_differs "$area" "$start_before" "$start_focused" || fail "no focus cue on the focused [Start]"
   shot start-focused
   key shift+Tab         # Format
-  import -window root -crop "$area" "$start_unfocused"
-  [ "$(compare -metric AE "$start_focused" "$start_unfocused" null: 2>&1 || true)" != "0" ] ||
-    fail "no focus cue on the focused [Start]"
+  wait_until 5 crop_differs "$area" "$start_focused" "$start_unfocused" ||
+    fail "the focus cue stayed on [Start] after Shift+Tab"
   key Tab               # [Start] again
   key space
   wait_log ' accepted ' 2 15
@@ -321,7 +325,6 @@ case_label_buttons_by_keyboard() {
 case_dialog_keys() {
   start_host --screen-name "Ab Cd"
   click_format_button
-  sleep 0.5
   click_format 124 33  # the text box
   key ctrl+a
   type_text "aB  cD"
@@ -332,24 +335,21 @@ case_dialog_keys() {
     fail "Enter did not close the format window"
 
   click_format_button
-  sleep 0.5
   key Escape
   wait_off_screen "$FORMAT_WINDOW" 5 ||
     fail "Esc did not close the format window"
-  sleep 0.5
+  nothing_more ' submitted ' || fail "Esc applied something"
   [ "$(log_count ' submitted ')" -eq 1 ] || fail "Esc applied something"
 
   click_custom_animation
-  sleep 0.5
   select_editor_text
   type_text "ab cd"
   key Return
   type_text "ABCD"
   key Escape
-  sleep 0.5
-  on_screen "$EDITOR_WINDOW" || fail "Esc closed the editor"
+  ! wait_off_screen "$EDITOR_WINDOW" "$QUIET_SECONDS" || fail "Esc closed the editor"
   click_editor 296 254  # OK: the two lines become the frames
-  sleep 0.5
+  wait_off_screen "$EDITOR_WINDOW" 5 || fail "OK did not close the editor"
   click_start_stop
   wait_log ' accepted ' 3 15
   click_start_stop
@@ -384,7 +384,6 @@ case_second_copy_brings_the_first_to_front() {
 case_small_screen_editor_inside() {
   start_host --screen-name "Ab Cd"
   click_custom_animation
-  sleep 0.5
   shot editor-on-800x600
   local x y width height
   read -r x y width height <<<"$(window_area "$EDITOR_WINDOW")"
@@ -460,43 +459,27 @@ case_scaled_windows_at_192() { scaled_windows; }
 case_release_program_alone() {
   start_program
   # Its first window is the box that says the messenger is not signed on.
-  wait_until 30 bash -c "xdotool search --onlyvisible --pid $HOST_PID >/dev/null 2>&1" || fail "nothing on the screen"
-  sleep 1
+  wait_until 30 program_on_screen || fail "nothing on the screen"
+  wait_until 10 program_box_active || fail "the program's first box is not the active window: '$(active_window_name)' is"
   shot not-signed-on-box
   key Return  # closes "The aim window was not detected..."
   wait_for_program_window "$MAIN_TITLE" 10 || fail "no main window after the box"
   find_main_window
-  sleep 0.5
-  shot main-window
+  wait_settled "$MAIN_WINDOW" "the main window did not settle on the screen"
   # The black bar between the two lists lies over their facing edges, as
   # the other bars lie over their outer ones: the last row of the frames
-  # list and the first of the animation list are black.
-  local X Y WIDTH HEIGHT SCREEN WINDOW edge
-  eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-  for edge in 150 151 155; do
-    [ "$(pixel $((X + 210)) $((Y + edge)))" = "0,0,0" ] ||
-      fail "the bar between the lists does not cover row $edge: $(pixel $((X + 210)) $((Y + edge)))"
-  done
+  # list and the first of the animation list are black (once painted).
+  window_place "$MAIN_WINDOW"
+  if ! wait_until 5 black_at $((PLACE_X + 210)) $((PLACE_Y + 150)) $((PLACE_Y + 151)) $((PLACE_Y + 155)); then
+    local edge
+    for edge in 150 151 155; do
+      [ "$(pixel $((PLACE_X + 210)) $((PLACE_Y + edge)))" = "0,0,0" ] ||
+        fail "the bar between the lists does not cover row $edge: $(pixel $((PLACE_X + 210)) $((PLACE_Y + edge)))"
+    done
+  fi
+  shot main-window
   exit_program "the program did not end"
   [ -s "$WORK/vornel-site.url" ] || fail "Exit wrote no shortcut"
-}
-
-# The time of the log's last line, in the log's ms.
-log_now() { tail -n 1 "$SIM_LOG" | cut -d' ' -f1; }
-log_lines() { wc -l <"$SIM_LOG"; }
-
-# wait_quiet PATTERN QUIET_SECONDS MOST_SECONDS: until no new log line
-# matching PATTERN has come for QUIET_SECONDS.
-wait_quiet() {
-  local last now start=$SECONDS
-  last=$(log_count "$1")
-  while :; do
-    sleep "$2"
-    now=$(log_count "$1")
-    [ "$now" -ne "$last" ] || return 0
-    last=$now
-    [ $((SECONDS - start)) -lt "$3" ] || return 1
-  done
 }
 
 # frames_cycle FRAME...: every accepted frame, from the first, is the next
@@ -598,7 +581,12 @@ case_status_boxes_with_slow_answers() {
   play_from=$(log_lines)
   click_start_stop
   wait_log ' format-command' 1 10
-  sleep 5
+  # Seven periods of the messenger's clock while playing: Status boxes
+  # enough to judge.
+  local first_command
+  first_command=$(sed -n -E 's/^([0-9]+) format-command$/\1/p' "$SIM_LOG" | head -1)
+  wait_until 60 log_time_at_least $((first_command + 7 * period)) ||
+    fail "the messenger's log did not reach $((7 * period)) ms after the first frame"
   shot playing
   # About 20 frames come in 5 s here; a busy machine gets 20 s more.
   wait_log ' accepted ' 10 20
@@ -645,7 +633,7 @@ case_typing_in_another_program() {
   [ -n "$HEIGHT" ] || fail "the typing target's window has no place on the screen"
   events_before=$(wc -l <"$TARGET_EVENTS")
   click_at $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-  sleep 0.5
+  wait_until 5 target_event_after "$events_before" || fail "the click on the typing target changed nothing there"
   local sentence="The quick brown fox jumps over the lazy dog"
   printf '%s' "$sentence" >"$WORK/sentence.txt"
   before=$(log_count ' accepted ')
@@ -688,13 +676,16 @@ case_typing_while_the_messenger_takes_the_keyboard() {
   local X Y WIDTH HEIGHT
   read -r X Y WIDTH HEIGHT <<<"$(window_area "$TARGET_WINDOW")"
   [ -n "$HEIGHT" ] || fail "the typing target's window has no place on the screen"
+  local events_before
+  events_before=$(wc -l <"$TARGET_EVENTS")
   click_at $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-  sleep 0.5
+  wait_until 5 target_event_after "$events_before" || fail "the click on the typing target changed nothing there"
   local keys="the quick brown fox jumps over the lazy dog pack my box with five dozen liquor jugs how vexingly quick daft zebras jump"
   local before
   before=$(log_count ' accepted ')
   xdotool type --delay 100 "$keys"
-  sleep 1
+  # What still arrives arrives; then the file stays as it is.
+  wait_steady 1 10 wc -c "$TYPED_FILE" || fail "what the typing target received kept changing after the typing"
   shot typed
   local during=$(($(log_count ' accepted ') - before)) refused arrived
   refused=$(log_count ' refused ')
@@ -732,7 +723,7 @@ case_format_command_not_found() {
     [ "$(log_count ' accepted ')" -eq 0 ] || fail "frames were accepted though no command was found"
     key Return
     wait_until 5 program_window_gone "Format Screen Name not found" || fail "Enter did not close the box"
-    sleep 1
+    nothing_more ' format-command' || fail "the animation went on after the box"
     [ "$(log_count ' format-command')" -eq 0 ] || fail "the animation went on after the box"
   else
     wait_log ' accepted ' 2 10
@@ -750,10 +741,11 @@ case_animation_list_by_mouse() {
   local before
   before=$(log_count ' accepted ')
   click_main 212 130  # opens the animation list
-  sleep 1.5
+  wait_until 5 open_list_area >/dev/null || fail "the animation list did not open"
+  wait_until 10 log_has_at_least ' accepted ' $((before + 5)) ||
+    fail "only $(($(log_count ' accepted ') - before)) frames came in 10 s with the list open: the animation did not go on"
   shot list-opened-while-playing
   local came=$(($(log_count ' accepted ') - before))
-  [ "$came" -ge 5 ] || fail "only $came frames came in the 1.5 s the list was open: the animation did not go on"
   local area
   area=$(open_list_area) || fail "the animation list, opened while playing, closed by itself: no drop-down on the screen after $came frames"
   local x y width height entry

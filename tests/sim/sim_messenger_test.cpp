@@ -7,10 +7,12 @@
 
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "sim/foreign_program.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -62,70 +64,81 @@ struct OnDesktop {
   }
 };
 
-TEST(SimMessenger, AcceptsTheNormalisedScreenNameUpToSixteenCharacters) {
-  struct Case {
-    std::string form;
-    bool accepted;
-  };
-  const Case cases[] = {
-      {"AB CD", true},
-      {"abcd", true},
-      {"a B c D", true},
-      {"   A   b   C   d", true},    // 16
-      {"    A   b   C   d", false},  // 17
-      {"ABCD            ", true},    // 16, trailing spaces count
-      {"ABCD             ", false},  // 17
-      {"Ab Ce", false},
-      {"Ab\tCd", false},  // only spaces are ignored
-      {"Ab Cd E", false},
-      {"", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("\"" + c.form + "\"");
-    OnDesktop sim;
-    sim.Submit(c.form);
-    EXPECT_EQ(sim.messenger.SubmittedTexts(), std::vector<std::string>{c.form});
-    if (c.accepted) {
-      EXPECT_EQ(sim.messenger.DisplayForm(), c.form);
-      EXPECT_EQ(sim.desktop.TextOf(sim.messenger.BuddyList()), c.form + "'s Buddy List Window");
-      EXPECT_EQ(sim.messenger.Dialog(), 0u);
-      EXPECT_NE(sim.messenger.InformationBox(), 0u);
-      EXPECT_EQ(sim.messenger.ErrorBox(), 0u);
-    } else {
-      EXPECT_EQ(sim.messenger.DisplayForm(), "Ab Cd");
-      EXPECT_NE(sim.messenger.Dialog(), 0u);
-      EXPECT_NE(sim.messenger.ErrorBox(), 0u);
-      EXPECT_EQ(sim.messenger.InformationBox(), 0u);
-    }
+struct FormCase {
+  const char* name;
+  std::string form;
+  bool accepted;
+};
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
+
+struct SimMessengerForm : ::testing::TestWithParam<FormCase> {};
+
+TEST_P(SimMessengerForm, AcceptsTheNormalisedScreenNameUpToSixteenCharacters) {
+  const FormCase& c = GetParam();
+  OnDesktop sim;
+  sim.Submit(c.form);
+  EXPECT_EQ(sim.messenger.SubmittedTexts(), std::vector<std::string>{c.form});
+  if (c.accepted) {
+    EXPECT_EQ(sim.messenger.DisplayForm(), c.form);
+    EXPECT_EQ(sim.desktop.TextOf(sim.messenger.BuddyList()), c.form + "'s Buddy List Window");
+    EXPECT_EQ(sim.messenger.Dialog(), 0u);
+    EXPECT_NE(sim.messenger.InformationBox(), 0u);
+    EXPECT_EQ(sim.messenger.ErrorBox(), 0u);
+  } else {
+    EXPECT_EQ(sim.messenger.DisplayForm(), "Ab Cd");
+    EXPECT_NE(sim.messenger.Dialog(), 0u);
+    EXPECT_NE(sim.messenger.ErrorBox(), 0u);
+    EXPECT_EQ(sim.messenger.InformationBox(), 0u);
   }
 }
 
-TEST(SimMessenger, ActsOnceBothItsPassesAndItsVirtualTimeHaveCome) {
-  struct Case {
-    sim::Delay delay;
-    std::vector<std::int64_t> advances;  // ms before each pass
-    int appearsAtPass;                   // 0: before any pass
-  };
-  const Case cases[] = {
-      {{0, 0}, {0}, 0},      {{1, 0}, {0, 0}, 1},      {{3, 0}, {0, 0, 0, 0}, 3}, {{1, 50}, {0, 49, 1, 0}, 3},
-      {{0, 50}, {50, 0}, 1}, {{2, 10}, {10, 0, 0}, 2},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.delay.passes) + " passes, " + std::to_string(c.delay.ms) + " ms");
-    sim::MessengerScript script;
-    script.dialogDelay = c.delay;
-    OnDesktop sim(script);
-    sim.FormatCommand();
-    if (c.appearsAtPass > 0) {
-      EXPECT_EQ(sim.desktop.NextEventAt(), c.delay.ms);
-    }
-    EXPECT_EQ(sim.messenger.Dialog() != 0, c.appearsAtPass == 0);
-    for (std::size_t i = 0; i < c.advances.size(); ++i) {
-      sim.Pass(c.advances[i]);
-      EXPECT_EQ(sim.messenger.Dialog() != 0, static_cast<int>(i) + 1 >= c.appearsAtPass) << "pass " << i + 1;
-    }
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SimMessengerForm,
+    ::testing::Values(FormCase{"capitals", "AB CD", true}, FormCase{"lower case", "abcd", true},
+                      FormCase{"spaces between", "a B c D", true},
+                      FormCase{"sixteen with spaces", "   A   b   C   d", true},
+                      FormCase{"seventeen with spaces", "    A   b   C   d", false},
+                      FormCase{"sixteen with trailing spaces", "ABCD            ", true},
+                      FormCase{"seventeen with trailing spaces", "ABCD             ", false},
+                      FormCase{"another name", "Ab Ce", false},
+                      FormCase{"a tab is not a space", "Ab\tCd", false},
+                      FormCase{"a letter more", "Ab Cd E", false}, FormCase{"empty", "", false}),
+    [](const auto& row) { return test_support::RowName(row.param.name); });
+
+struct DelayCase {
+  const char* name;
+  sim::Delay delay;
+  std::vector<std::int64_t> advances;  // ms before each pass
+  int appearsAtPass;                   // 0: before any pass
+};
+void PrintTo(const DelayCase& c, std::ostream* out) { *out << c.name; }
+
+struct SimMessengerDelay : ::testing::TestWithParam<DelayCase> {};
+
+TEST_P(SimMessengerDelay, ActsOnceBothItsPassesAndItsVirtualTimeHaveCome) {
+  const DelayCase& c = GetParam();
+  sim::MessengerScript script;
+  script.dialogDelay = c.delay;
+  OnDesktop sim(script);
+  sim.FormatCommand();
+  if (c.appearsAtPass > 0) {
+    EXPECT_EQ(sim.desktop.NextEventAt(), c.delay.ms);
+  }
+  EXPECT_EQ(sim.messenger.Dialog() != 0, c.appearsAtPass == 0);
+  for (std::size_t i = 0; i < c.advances.size(); ++i) {
+    sim.Pass(c.advances[i]);
+    EXPECT_EQ(sim.messenger.Dialog() != 0, static_cast<int>(i) + 1 >= c.appearsAtPass) << "pass " << i + 1;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Delays, SimMessengerDelay,
+                         ::testing::Values(DelayCase{"at once", {0, 0}, {0}, 0},
+                                           DelayCase{"one pass", {1, 0}, {0, 0}, 1},
+                                           DelayCase{"three passes", {3, 0}, {0, 0, 0, 0}, 3},
+                                           DelayCase{"one pass and 50 ms", {1, 50}, {0, 49, 1, 0}, 3},
+                                           DelayCase{"50 ms", {0, 50}, {50, 0}, 1},
+                                           DelayCase{"two passes and 10 ms", {2, 10}, {10, 0, 0}, 2}),
+                         [](const auto& row) { return test_support::RowName(row.param.name); });
 
 TEST(SimMessenger, FormatCommandWhileTheDialogIsOpenOrComingChangesNothing) {
   OnDesktop sim;
@@ -142,108 +155,136 @@ TEST(SimMessenger, FormatCommandWhileTheDialogIsOpenOrComingChangesNothing) {
             (std::vector<Hwnd>{dialog, sim.messenger.BuddyList()}));
 }
 
-TEST(SimMessenger, MenuShapesDecideWhetherTheCommandReachesTheDialog) {
-  struct Case {
-    sim::MenuShape shape;
-    int expectedId;
-  };
-  for (const Case& c :
-       {Case{sim::MenuShape::Full, 99}, Case{sim::MenuShape::NoMenuBar, -1}, Case{sim::MenuShape::NoFormatItem, -1}}) {
-    SCOPED_TRACE(static_cast<int>(c.shape));
-    sim::MessengerScript script;
-    script.menu = c.shape;
-    script.formatCommandId = 99;
-    OnDesktop sim(script);
-    EXPECT_EQ(sim.FormatCommandId(), c.expectedId);
-    sim.FormatCommand();
-    sim.Pass();
-    EXPECT_EQ(sim.messenger.Dialog() != 0, c.expectedId == 99);
-    EXPECT_EQ(sim.messenger.Commands(), std::vector<std::uintptr_t>{static_cast<std::uintptr_t>(c.expectedId)});
-  }
+struct MenuShapeCase {
+  const char* name;
+  sim::MenuShape shape;
+  int expectedId;
+};
+void PrintTo(const MenuShapeCase& c, std::ostream* out) { *out << c.name; }
+
+struct SimMessengerMenuShape : ::testing::TestWithParam<MenuShapeCase> {};
+
+TEST_P(SimMessengerMenuShape, DecidesWhetherTheCommandReachesTheDialog) {
+  const MenuShapeCase& c = GetParam();
+  sim::MessengerScript script;
+  script.menu = c.shape;
+  script.formatCommandId = 99;
+  OnDesktop sim(script);
+  EXPECT_EQ(sim.FormatCommandId(), c.expectedId);
+  sim.FormatCommand();
+  sim.Pass();
+  EXPECT_EQ(sim.messenger.Dialog() != 0, c.expectedId == 99);
+  EXPECT_EQ(sim.messenger.Commands(), std::vector<std::uintptr_t>{static_cast<std::uintptr_t>(c.expectedId)});
 }
 
-TEST(SimMessenger, DialogLayouts) {
-  struct Case {
-    std::vector<sim::ChildParams> extras;
-    bool singleButton;
-    std::vector<std::string> children;
-  };
-  const Case cases[] = {
-      {{}, false, {"Edit:Ab Cd", "Button:OK", "Button:Cancel"}},
-      {{{"Static", "Screen name:"}, {"Button", "?"}},
-       false,
-       {"Static:Screen name:", "Button:?", "Edit:Ab Cd", "Button:OK", "Button:Cancel"}},
-      {{}, true, {"Edit:Ab Cd", "Button:OK"}},
-  };
-  for (const Case& c : cases) {
-    sim::MessengerScript script;
-    script.dialogExtras = c.extras;
-    script.singleButtonDialog = c.singleButton;
-    script.dialogOpenAtStart = true;
-    OnDesktop sim(script);
-    const Hwnd dialog = sim.messenger.Dialog();
-    ASSERT_NE(dialog, 0u);
-    EXPECT_EQ(sim.desktop.FindWindowA("#32770", "Format Screen Name"), dialog);
-    EXPECT_EQ(sim.Layout(dialog), c.children);
-  }
+INSTANTIATE_TEST_SUITE_P(Shapes, SimMessengerMenuShape,
+                         ::testing::Values(MenuShapeCase{"full", sim::MenuShape::Full, 99},
+                                           MenuShapeCase{"no menu bar", sim::MenuShape::NoMenuBar, -1},
+                                           MenuShapeCase{"no format item", sim::MenuShape::NoFormatItem, -1}),
+                         [](const auto& row) { return test_support::RowName(row.param.name); });
+
+struct LayoutCase {
+  const char* name;
+  std::vector<sim::ChildParams> extras;
+  bool singleButton;
+  std::vector<std::string> children;
+};
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+
+struct SimMessengerDialogLayout : ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(SimMessengerDialogLayout, HasTheScriptedChildrenInOrder) {
+  const LayoutCase& c = GetParam();
+  sim::MessengerScript script;
+  script.dialogExtras = c.extras;
+  script.singleButtonDialog = c.singleButton;
+  script.dialogOpenAtStart = true;
+  OnDesktop sim(script);
+  const Hwnd dialog = sim.messenger.Dialog();
+  ASSERT_NE(dialog, 0u);
+  EXPECT_EQ(sim.desktop.FindWindowA("#32770", "Format Screen Name"), dialog);
+  EXPECT_EQ(sim.Layout(dialog), c.children);
 }
 
-TEST(SimMessenger, ButtonsCloseWhatTheScriptLetsThemClose) {
-  struct Case {
-    bool dismissWorks;
-    bool boxesClose;
-  };
-  for (const Case& c : {Case{true, true}, Case{false, false}}) {
-    SCOPED_TRACE(c.dismissWorks);
-    sim::MessengerScript script;
-    script.dismissWorks = c.dismissWorks;
-    script.answerBoxesClose = c.boxesClose;
-    OnDesktop sim(script);
-    sim.Submit("wrong");
-    const Hwnd box = sim.messenger.ErrorBox();
-    ASSERT_NE(box, 0u);
-    EXPECT_EQ(sim.desktop.ClassOf(sim.desktop.ChildrenOf(box).at(0)), "Static");
-    EXPECT_EQ(sim.Layout(box).at(1), "Button:OK");
-    sim.Click(sim.FirstButton(box));
-    sim.Pass();
-    EXPECT_EQ(sim.desktop.Exists(box), !c.boxesClose);
-    // A button-up without its button-down is no click.
-    sim.desktop.PostMessageA(sim.messenger.SubmitButton(), wsys::kWmLButtonUp, 0, 0);
-    sim.Pass();
-    EXPECT_EQ(sim.messenger.SubmitClicks(), 1);
-    sim.Click(sim.messenger.DismissButton());
-    sim.Pass();
-    EXPECT_EQ(sim.messenger.Dialog() != 0, !c.dismissWorks);
-    EXPECT_EQ(sim.messenger.DismissClicks(), 1);
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, SimMessengerDialogLayout,
+    ::testing::Values(LayoutCase{"plain", {}, false, {"Edit:Ab Cd", "Button:OK", "Button:Cancel"}},
+                      LayoutCase{"extra controls first",
+                                 {{"Static", "Screen name:"}, {"Button", "?"}},
+                                 false,
+                                 {"Static:Screen name:", "Button:?", "Edit:Ab Cd", "Button:OK", "Button:Cancel"}},
+                      LayoutCase{"single button", {}, true, {"Edit:Ab Cd", "Button:OK"}}),
+    [](const auto& row) { return test_support::RowName(row.param.name); });
+
+struct ButtonsCase {
+  const char* name;
+  bool dismissWorks;
+  bool boxesClose;
+};
+void PrintTo(const ButtonsCase& c, std::ostream* out) { *out << c.name; }
+
+struct SimMessengerButtons : ::testing::TestWithParam<ButtonsCase> {};
+
+TEST_P(SimMessengerButtons, CloseWhatTheScriptLetsThemClose) {
+  const ButtonsCase& c = GetParam();
+  sim::MessengerScript script;
+  script.dismissWorks = c.dismissWorks;
+  script.answerBoxesClose = c.boxesClose;
+  OnDesktop sim(script);
+  sim.Submit("wrong");
+  const Hwnd box = sim.messenger.ErrorBox();
+  ASSERT_NE(box, 0u);
+  EXPECT_EQ(sim.desktop.ClassOf(sim.desktop.ChildrenOf(box).at(0)), "Static");
+  EXPECT_EQ(sim.Layout(box).at(1), "Button:OK");
+  sim.Click(sim.FirstButton(box));
+  sim.Pass();
+  EXPECT_EQ(sim.desktop.Exists(box), !c.boxesClose);
+  // A button-up without its button-down is no click.
+  sim.desktop.PostMessageA(sim.messenger.SubmitButton(), wsys::kWmLButtonUp, 0, 0);
+  sim.Pass();
+  EXPECT_EQ(sim.messenger.SubmitClicks(), 1);
+  sim.Click(sim.messenger.DismissButton());
+  sim.Pass();
+  EXPECT_EQ(sim.messenger.Dialog() != 0, !c.dismissWorks);
+  EXPECT_EQ(sim.messenger.DismissClicks(), 1);
 }
 
-TEST(SimMessenger, AnswerRules) {
-  struct Case {
-    sim::AnswerRule rule;
-    std::string form;
-    bool information, error, dialogStays;
-    std::string displayForm;
-  };
-  const Case cases[] = {
-      {sim::AnswerRule::AlwaysAccept, "Zz", true, false, false, "Zz"},
-      {sim::AnswerRule::AlwaysRefuse, "AB CD", false, true, true, "Ab Cd"},
-      {sim::AnswerRule::Never, "AB CD", false, false, true, "Ab Cd"},
-      {sim::AnswerRule::BothBoxes, "AB CD", true, true, true, "Ab Cd"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.rule));
-    sim::MessengerScript script;
-    script.answer = c.rule;
-    OnDesktop sim(script);
-    sim.Submit(c.form);
-    for (int i = 0; i < 10; ++i) sim.Pass(100);
-    EXPECT_EQ(sim.messenger.InformationBox() != 0, c.information);
-    EXPECT_EQ(sim.messenger.ErrorBox() != 0, c.error);
-    EXPECT_EQ(sim.messenger.Dialog() != 0, c.dialogStays);
-    EXPECT_EQ(sim.messenger.DisplayForm(), c.displayForm);
-  }
+INSTANTIATE_TEST_SUITE_P(Scripts, SimMessengerButtons,
+                         ::testing::Values(ButtonsCase{"buttons work", true, true},
+                                           ButtonsCase{"buttons do nothing", false, false}),
+                         [](const auto& row) { return test_support::RowName(row.param.name); });
+
+struct AnswerCase {
+  const char* name;
+  sim::AnswerRule rule;
+  std::string form;
+  bool information, error, dialogStays;
+  std::string displayForm;
+};
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+
+struct SimMessengerAnswer : ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(SimMessengerAnswer, FollowsItsRule) {
+  const AnswerCase& c = GetParam();
+  sim::MessengerScript script;
+  script.answer = c.rule;
+  OnDesktop sim(script);
+  sim.Submit(c.form);
+  for (int i = 0; i < 10; ++i) sim.Pass(100);
+  EXPECT_EQ(sim.messenger.InformationBox() != 0, c.information);
+  EXPECT_EQ(sim.messenger.ErrorBox() != 0, c.error);
+  EXPECT_EQ(sim.messenger.Dialog() != 0, c.dialogStays);
+  EXPECT_EQ(sim.messenger.DisplayForm(), c.displayForm);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SimMessengerAnswer,
+    ::testing::Values(AnswerCase{"always accept", sim::AnswerRule::AlwaysAccept, "Zz", true, false, false, "Zz"},
+                      AnswerCase{"always refuse", sim::AnswerRule::AlwaysRefuse, "AB CD", false, true, true, "Ab Cd"},
+                      AnswerCase{"never", sim::AnswerRule::Never, "AB CD", false, false, true, "Ab Cd"},
+                      AnswerCase{"both boxes", sim::AnswerRule::BothBoxes, "AB CD", true, true, true, "Ab Cd"}),
+    [](const auto& row) { return test_support::RowName(row.param.name); });
 
 TEST(SimMessenger, BothBoxesComeInOnePass) {
   sim::MessengerScript script;
@@ -260,48 +301,56 @@ TEST(SimMessenger, BothBoxesComeInOnePass) {
   EXPECT_NE(sim.messenger.ErrorBox(), 0u);
 }
 
-TEST(SimMessenger, QuittingAtEachMomentTakesAllItsWindowsAndOnlyThose) {
-  struct Case {
-    sim::QuitMoment moment;
-    int goneAfterStep;
-  };
-  const Case cases[] = {
-      {sim::QuitMoment::OnFormatCommand, 0}, {sim::QuitMoment::OnDialogShown, 1}, {sim::QuitMoment::OnSubmit, 3},
-      {sim::QuitMoment::OnAnswerShown, 4},   {sim::QuitMoment::OnAnswerPress, 6}, {sim::QuitMoment::Never, 99},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.moment));
-    sim::MessengerScript script;
-    script.quitAt = c.moment;
-    OnDesktop sim(script);
-    const sim::ForeignWindow foreign = sim.other.AddWindow("#32770", "Information", {{"Button", "OK"}});
-    const Hwnd buddyList = sim.messenger.BuddyList();
-    const wsys::Hmenu menuBar = sim.desktop.GetMenu(buddyList);
+struct QuitCase {
+  const char* name;
+  sim::QuitMoment moment;
+  int goneAfterStep;
+};
+void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.name; }
 
-    const std::vector<std::function<void()>> steps = {
-        [&] { sim.FormatCommand(); },
-        [&] { sim.Pass(); },
-        [&] { sim.Click(sim.messenger.SubmitButton()); },
-        [&] { sim.Pass(); },
-        [&] { sim.Pass(); },
-        [&] { sim.Click(sim.FirstButton(sim.messenger.InformationBox())); },
-        [&] { sim.Pass(); },
-    };
-    for (int step = 0; step < static_cast<int>(steps.size()); ++step) {
-      steps[static_cast<std::size_t>(step)]();
-      const bool gone = step >= c.goneAfterStep;
-      EXPECT_EQ(sim.messenger.HasQuit(), gone) << "step " << step;
-      EXPECT_EQ(sim.desktop.TopLevelWindows(sim.messenger.Process()).empty(), gone) << "step " << step;
-    }
-    if (c.moment != sim::QuitMoment::Never) {
-      EXPECT_FALSE(sim.desktop.Exists(buddyList));
-      EXPECT_EQ(sim.desktop.GetSubMenu(menuBar, 0), 0u);
-      EXPECT_EQ(sim.desktop.FindWindowA("_Oscar_BuddyListWin", std::nullopt), 0u);
-    }
-    EXPECT_TRUE(sim.desktop.Exists(foreign.window));
-    EXPECT_EQ(sim.other.MessagesReceived(), 0u);
+struct SimMessengerQuit : ::testing::TestWithParam<QuitCase> {};
+
+TEST_P(SimMessengerQuit, TakesAllItsWindowsAndOnlyThose) {
+  const QuitCase& c = GetParam();
+  sim::MessengerScript script;
+  script.quitAt = c.moment;
+  OnDesktop sim(script);
+  const sim::ForeignWindow foreign = sim.other.AddWindow("#32770", "Information", {{"Button", "OK"}});
+  const Hwnd buddyList = sim.messenger.BuddyList();
+  const wsys::Hmenu menuBar = sim.desktop.GetMenu(buddyList);
+
+  const std::vector<std::function<void()>> steps = {
+      [&] { sim.FormatCommand(); },
+      [&] { sim.Pass(); },
+      [&] { sim.Click(sim.messenger.SubmitButton()); },
+      [&] { sim.Pass(); },
+      [&] { sim.Pass(); },
+      [&] { sim.Click(sim.FirstButton(sim.messenger.InformationBox())); },
+      [&] { sim.Pass(); },
+  };
+  for (int step = 0; step < static_cast<int>(steps.size()); ++step) {
+    steps[static_cast<std::size_t>(step)]();
+    const bool gone = step >= c.goneAfterStep;
+    EXPECT_EQ(sim.messenger.HasQuit(), gone) << "step " << step;
+    EXPECT_EQ(sim.desktop.TopLevelWindows(sim.messenger.Process()).empty(), gone) << "step " << step;
   }
+  if (c.moment != sim::QuitMoment::Never) {
+    EXPECT_FALSE(sim.desktop.Exists(buddyList));
+    EXPECT_EQ(sim.desktop.GetSubMenu(menuBar, 0), 0u);
+    EXPECT_EQ(sim.desktop.FindWindowA("_Oscar_BuddyListWin", std::nullopt), 0u);
+  }
+  EXPECT_TRUE(sim.desktop.Exists(foreign.window));
+  EXPECT_EQ(sim.other.MessagesReceived(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, SimMessengerQuit,
+                         ::testing::Values(QuitCase{"on the format command", sim::QuitMoment::OnFormatCommand, 0},
+                                           QuitCase{"on the dialog shown", sim::QuitMoment::OnDialogShown, 1},
+                                           QuitCase{"on the submit", sim::QuitMoment::OnSubmit, 3},
+                                           QuitCase{"on the answer shown", sim::QuitMoment::OnAnswerShown, 4},
+                                           QuitCase{"on the answer press", sim::QuitMoment::OnAnswerPress, 6},
+                                           QuitCase{"never", sim::QuitMoment::Never, 99}),
+                         [](const auto& row) { return test_support::RowName(row.param.name); });
 
 TEST(SimMessenger, QuitClosesEveryWindowAndStartOpensANewBuddyList) {
   OnDesktop sim;

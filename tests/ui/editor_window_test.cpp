@@ -3,10 +3,12 @@
 // destroyed and made anew while its own handlers may still be running.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "support/program_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -43,27 +45,30 @@ struct EditorTest : test_support::ProgramFixture {
   }
 };
 
-TEST_F(EditorTest, LoadWritesOneFrameALineEachEndedByCrLf) {
-  struct Case {
-    const char* what;
-    Lines frames;
-    std::string text;
-  };
-  const Case cases[] = {
-      {"three frames", {"F1", "F2", "F3"}, "F1\r\nF2\r\nF3\r\n"},
-      {"no frames", {}, ""},
-      {"frames kept as they are", {"a B", " "}, "a B\r\n \r\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetFrames(c.frames);
-    Open();
-    EXPECT_TRUE(editor().Visible());
-    EXPECT_EQ(editor().framesText.Text(), c.text);
-    Click(&ui::EditorForm::cancelButton);
-    ASSERT_FALSE(IsOpen());
-  }
+struct LoadCase {
+  const char* what;
+  Lines frames;
+  std::string text;
+};
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.what; }
+
+struct EditorLoad : EditorTest, ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(EditorLoad, WritesOneFrameALineEachEndedByCrLf) {
+  const LoadCase& c = GetParam();
+  SetFrames(c.frames);
+  Open();
+  EXPECT_TRUE(editor().Visible());
+  EXPECT_EQ(editor().framesText.Text(), c.text);
+  Click(&ui::EditorForm::cancelButton);
+  EXPECT_FALSE(IsOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, EditorLoad,
+                         ::testing::Values(LoadCase{"three frames", {"F1", "F2", "F3"}, "F1\r\nF2\r\nF3\r\n"},
+                                           LoadCase{"no frames", {}, ""},
+                                           LoadCase{"frames kept as they are", {"a B", " "}, "a B\r\n \r\n"}),
+                         [](const auto& row) { return test_support::RowName(row.param.what); });
 
 // Opening writes the text frame by frame with a pump after each, and OK
 // takes one line per pass with two pumps before it; each write is a Change.
@@ -274,47 +279,55 @@ TEST_F(EditorTest, SaveWritesTheFileAndListsItWithTheEditorLeftOpen) {
 // Cancel is clicked inside the first pump of Save or OK, and the editor is
 // opened again in the next pump, while the old form's handler is still
 // running. The sanitizers see any use of a form destroyed too early.
-TEST_F(EditorTest, CancelAndReopenInsideSaveOrOkDoNotCrash) {
+struct ReopenCase {
+  const char* what;
+  toolkit::Label ui::EditorForm::*button;
+  bool saves;
+};
+void PrintTo(const ReopenCase& c, std::ostream* out) { *out << c.what; }
+
+struct EditorReopenInside : EditorTest, ::testing::WithParamInterface<ReopenCase> {};
+
+TEST_P(EditorReopenInside, CancelAndReopenInsideSaveOrOkDoNotCrash) {
+  const ReopenCase& c = GetParam();
   std::string text;
   for (int i = 0; i < 300; ++i) text += (i % 2 ? "Abcd\r\n" : "ABCD\r\n");
-  struct Case {
-    const char* what;
-    toolkit::Label ui::EditorForm::*button;
-  };
-  const Case cases[] = {{"Save", &ui::EditorForm::saveButton}, {"OK", &ui::EditorForm::okButton}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetFrames({"F1"});
-    OpenWith(text);
-    ui::EditorForm* old = &editor();
-    backend.QueueInputBoxAnswer("wave");
-    bool cancelled = false, reopened = false;
+  SetFrames({"F1"});
+  OpenWith(text);
+  ui::EditorForm* old = &editor();
+  backend.QueueInputBoxAnswer("wave");
+  bool cancelled = false, reopened = false;
+  backend.ScheduleInput(0, [&] {
+    editor().cancelButton.UserClick();
+    cancelled = !IsOpen();
     backend.ScheduleInput(0, [&] {
-      editor().cancelButton.UserClick();
-      cancelled = !IsOpen();
-      backend.ScheduleInput(0, [&] {
-        main().customAnimationButton.UserClick();
-        reopened = IsOpen();
-      });
+      main().customAnimationButton.UserClick();
+      reopened = IsOpen();
     });
-    Click(c.button);
-    EXPECT_TRUE(cancelled);
-    EXPECT_TRUE(reopened);
-    ASSERT_TRUE(IsOpen());
-    EXPECT_NE(&editor(), old);
+  });
+  Click(c.button);
+  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(reopened);
+  ASSERT_TRUE(IsOpen());
+  EXPECT_NE(&editor(), old);
 
-    RunFor(200);  // the main loop comes round: the old form goes
-    // The new editor is whole and works.
-    editor().framesText.UserType("Abcd\r\nABCD");
-    Click(&ui::EditorForm::addReverseButton);
-    EXPECT_EQ(editor().framesText.Text(), "Abcd\r\nABCD\r\nABCD\r\nAbcd\r\n");
-    Click(&ui::EditorForm::okButton);
-    EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(Frames(), (Lines{"Abcd", "ABCD", "ABCD", "Abcd"}));
-    backend.ClearMessageBoxes();
+  RunFor(200);  // the main loop comes round: the old form goes
+  // The new editor is whole and works.
+  editor().framesText.UserType("Abcd\r\nABCD");
+  Click(&ui::EditorForm::addReverseButton);
+  EXPECT_EQ(editor().framesText.Text(), "Abcd\r\nABCD\r\nABCD\r\nAbcd\r\n");
+  Click(&ui::EditorForm::okButton);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(Frames(), (Lines{"Abcd", "ABCD", "ABCD", "Abcd"}));
+  if (c.saves) {
+    EXPECT_EQ(folder.Read("wave.faf").size(), text.size()) << "Save finished with its own copy of the text";
   }
-  EXPECT_EQ(folder.Read("wave.faf").size(), text.size()) << "Save finished with its own copy of the text";
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, EditorReopenInside,
+                         ::testing::Values(ReopenCase{"Save", &ui::EditorForm::saveButton, true},
+                                           ReopenCase{"OK", &ui::EditorForm::okButton, false}),
+                         [](const auto& row) { return test_support::RowName(row.param.what); });
 
 TEST_F(EditorTest, PlaybackGoesOnWhileTheEditorIsOpen) {
   main().startStopButton.UserClick();

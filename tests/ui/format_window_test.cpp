@@ -187,47 +187,46 @@ struct FormatWithSlowAnswer : FormatWindowTest {
   FormatWithSlowAnswer() { script.answerDelay = {1, 50}; }
 };
 
-TEST_F(FormatWithSlowAnswer, OkHidesTheWindowAndAppliesTheTextAsTypedWithTheDialogLeftVisible) {
-  struct Case {
-    const char* what;
-    bool playedBefore;
-  };
-  const Case cases[] = {{"never played", false}, {"just after a stop", true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.playedBefore) {
-      main().startStopButton.UserClick();
-      RunFor(700);
-      main().startStopButton.UserClick();
-      ASSERT_FALSE(main().playbackTimer.Enabled());
-    }
-    Open();
-    Retype("aB  cD");
-    const std::size_t submitsBefore = Submits();
-    DuringTransaction seen;
-    desktop.SetRunObserver([&](std::int64_t) {
-      if (fw().Visible()) seen.windowShown = true;
-      if (const wsys::Hwnd dialog = messenger.Dialog()) {
-        seen.dialogSeen = true;
-        if (!desktop.IsVisible(dialog)) seen.dialogHidden = true;
-      }
-    });
-    PressOk();
-    desktop.SetRunObserver(nullptr);
+struct FormatWithSlowAnswerAfter : FormatWithSlowAnswer, ::testing::WithParamInterface<bool> {};
 
-    EXPECT_TRUE(seen.dialogSeen);
-    EXPECT_FALSE(seen.dialogHidden) << "nothing hides the dialog while no animation plays";
-    EXPECT_FALSE(seen.windowShown) << "the window is hidden before the transaction";
-    EXPECT_FALSE(fw().Visible());
-    ASSERT_EQ(Submits(), submitsBefore + 1);
-    EXPECT_EQ(messenger.SubmittedTexts().back(), "aB  cD");
-    EXPECT_EQ(messenger.DisplayForm(), "aB  cD");
-    EXPECT_TRUE(MessageBoxes().empty());
-    EXPECT_EQ(main().startStopButton.Caption(), "Start");
-    // The window keeps what was typed.
-    EXPECT_EQ(fw().formText.Text(), "aB  cD");
+TEST_P(FormatWithSlowAnswerAfter, OkHidesTheWindowAndAppliesTheTextAsTypedWithTheDialogLeftVisible) {
+  const bool playedBefore = GetParam();
+  if (playedBefore) {
+    main().startStopButton.UserClick();
+    RunFor(700);
+    main().startStopButton.UserClick();
+    ASSERT_FALSE(main().playbackTimer.Enabled());
   }
+  Open();
+  Retype("aB  cD");
+  const std::size_t submitsBefore = Submits();
+  DuringTransaction seen;
+  desktop.SetRunObserver([&](std::int64_t) {
+    if (fw().Visible()) seen.windowShown = true;
+    if (const wsys::Hwnd dialog = messenger.Dialog()) {
+      seen.dialogSeen = true;
+      if (!desktop.IsVisible(dialog)) seen.dialogHidden = true;
+    }
+  });
+  PressOk();
+  desktop.SetRunObserver(nullptr);
+
+  EXPECT_TRUE(seen.dialogSeen);
+  EXPECT_FALSE(seen.dialogHidden) << "nothing hides the dialog while no animation plays";
+  EXPECT_FALSE(seen.windowShown) << "the window is hidden before the transaction";
+  EXPECT_FALSE(fw().Visible());
+  ASSERT_EQ(Submits(), submitsBefore + 1);
+  EXPECT_EQ(messenger.SubmittedTexts().back(), "aB  cD");
+  EXPECT_EQ(messenger.DisplayForm(), "aB  cD");
+  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_EQ(main().startStopButton.Caption(), "Start");
+  // The window keeps what was typed.
+  EXPECT_EQ(fw().formText.Text(), "aB  cD");
 }
+
+INSTANTIATE_TEST_SUITE_P(Playing, FormatWithSlowAnswerAfter, ::testing::Bool(), [](const auto& row) {
+  return std::string(row.param ? "just_after_a_stop" : "never_played");
+});
 
 TEST_F(FormatWindowTest, ARefusedTextShowsTheErrorBoxAndLeavesStartAlone) {
   const std::string tooLong = "ab cd" + std::string(12, ' ');  // 17 characters

@@ -2,6 +2,7 @@
 // how it ends (Stop, a refused frame, the messenger gone or hung).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "automation/format_transaction.h"
 #include "automation/transaction_host.h"
 #include "support/program_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -165,45 +167,53 @@ TEST_F(Playback, ShortWaitsAreAskedForOnlyWhileATransactionRuns) {
 
 // How the main window reports a frame that failed, playing or not: one box;
 // while playing, the animation stops first and the caption shows the fault.
-TEST_F(Playback, AFailedFrameIsReportedOnceAndStopsPlaybackBeforeTheBox) {
-  using automation::FormatFailure;
-  struct Case {
-    FormatFailure failure;
-    bool playing;
-    std::string_view text, title;
-  };
-  const Case cases[] = {
-      {FormatFailure::Refused, true, ui::kRefusedWhilePlayingText, "Error"},
-      {FormatFailure::Refused, false, ui::kRefusedText, "Error"},
-      {FormatFailure::NoAnswer, true, ui::kNoAnswerStoppedText, "AIM did not answer"},
-      {FormatFailure::NoAnswer, false, ui::kNoAnswerText, "AIM did not answer"},
-      {FormatFailure::NotResponding, true, ui::kNotRespondingStoppedText, "AIM is not responding"},
-      {FormatFailure::NotResponding, false, ui::kNotRespondingText, "AIM is not responding"},
-      {FormatFailure::SignedOff, true, ui::kSignedOffStoppedText, "AIM is not signed on"},
-      {FormatFailure::SignedOff, false, ui::kSignedOffText, "AIM is not signed on"},
-      {FormatFailure::NoFormatCommand, true, ui::kNoFormatCommandStoppedText, "Format Screen Name not found"},
-      {FormatFailure::NoFormatCommand, false, ui::kNoFormatCommandText, "Format Screen Name not found"},
-  };
+struct FailedFrameCase {
+  automation::FormatFailure failure;
+  bool playing;
+  std::string_view text, title;
+};
+void PrintTo(const FailedFrameCase& c, std::ostream* out) { *out << c.title << (c.playing ? ", playing" : ""); }
+
+struct PlaybackFailedFrame : Playback, ::testing::WithParamInterface<FailedFrameCase> {};
+
+TEST_P(PlaybackFailedFrame, IsReportedOnceAndStopsPlaybackBeforeTheBox) {
+  const FailedFrameCase& c = GetParam();
   Ready(kThreeFrames);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.text));
-    backend.ClearMessageBoxes();
-    if (c.playing) ClickStartStop();
-    ASSERT_EQ(main().playbackTimer.Enabled(), c.playing);
-    bool playingDuringBox = true;
-    backend.onMessageBox = [&](const auto&) { playingDuringBox = main().playbackTimer.Enabled(); };
-    const std::string captionBefore = main().startStopButton.Caption();
+  if (c.playing) ClickStartStop();
+  ASSERT_EQ(main().playbackTimer.Enabled(), c.playing);
+  bool playingDuringBox = true;
+  backend.onMessageBox = [&](const auto&) { playingDuringBox = main().playbackTimer.Enabled(); };
+  const std::string captionBefore = main().startStopButton.Caption();
 
-    program->mainWindow.FormatFailed(c.failure);
+  program->mainWindow.FormatFailed(c.failure);
 
-    ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_EQ(MessageBoxes()[0], (toolkit::HeadlessBackend::MessageBoxRecord{std::string(c.text), MsgBoxIcon::Critical,
-                                                                               std::string(c.title)}));
-    EXPECT_FALSE(playingDuringBox);
-    EXPECT_FALSE(main().playbackTimer.Enabled());
-    EXPECT_EQ(main().startStopButton.Caption(), c.playing ? "[Start]" : captionBefore);
-  }
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0], (toolkit::HeadlessBackend::MessageBoxRecord{std::string(c.text), MsgBoxIcon::Critical,
+                                                                             std::string(c.title)}));
+  EXPECT_FALSE(playingDuringBox);
+  EXPECT_FALSE(main().playbackTimer.Enabled());
+  EXPECT_EQ(main().startStopButton.Caption(), c.playing ? "[Start]" : captionBefore);
 }
+
+using automation::FormatFailure;
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PlaybackFailedFrame,
+    ::testing::Values(
+        FailedFrameCase{FormatFailure::Refused, true, ui::kRefusedWhilePlayingText, "Error"},
+        FailedFrameCase{FormatFailure::Refused, false, ui::kRefusedText, "Error"},
+        FailedFrameCase{FormatFailure::NoAnswer, true, ui::kNoAnswerStoppedText, "AIM did not answer"},
+        FailedFrameCase{FormatFailure::NoAnswer, false, ui::kNoAnswerText, "AIM did not answer"},
+        FailedFrameCase{FormatFailure::NotResponding, true, ui::kNotRespondingStoppedText, "AIM is not responding"},
+        FailedFrameCase{FormatFailure::NotResponding, false, ui::kNotRespondingText, "AIM is not responding"},
+        FailedFrameCase{FormatFailure::SignedOff, true, ui::kSignedOffStoppedText, "AIM is not signed on"},
+        FailedFrameCase{FormatFailure::SignedOff, false, ui::kSignedOffText, "AIM is not signed on"},
+        FailedFrameCase{FormatFailure::NoFormatCommand, true, ui::kNoFormatCommandStoppedText,
+                        "Format Screen Name not found"},
+        FailedFrameCase{FormatFailure::NoFormatCommand, false, ui::kNoFormatCommandText,
+                        "Format Screen Name not found"}),
+    [](const auto& row) {
+      return test_support::RowName(row.param.title) + (row.param.playing ? "_playing" : "_not_playing");
+    });
 
 TEST_F(Playback, ARefusedFrameStopsPlaybackWithTheBracketedCaption) {
   sim::MessengerScript script;

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "animation/animation_list.h"
 #include "ui/main/animation_selection.h"
 #include "support/animation_fixture.h"
+#include "support/test_names.h"
 
 namespace animation_test {
 namespace {
@@ -107,40 +109,45 @@ TEST_F(SaveTest, CancelOrOnlySpacesDoesNothing) {
   EXPECT_EQ(backend.Pumps(), 0);
 }
 
-TEST_F(SaveTest, UnsafeNamesAreRefusedWithTheReason) {
-  struct Case {
-    std::string name;
-    animation::NameFault fault;
-  };
-  const Case cases[] = {
-      {"../escape", animation::NameFault::ForbiddenCharacter},
-      {"..\\escape", animation::NameFault::ForbiddenCharacter},
-      {"C:wave", animation::NameFault::ForbiddenCharacter},
-      {"what?", animation::NameFault::ForbiddenCharacter},
-      {"a\tb", animation::NameFault::ForbiddenCharacter},
-      {"con", animation::NameFault::DeviceName},
-      {"LPT1.wave", animation::NameFault::DeviceName},
-      {"CONIN$", animation::NameFault::DeviceName},
-      {"com0", animation::NameFault::DeviceName},
-      {std::string(300, 'w'), animation::NameFault::TooLong},
-      {"WAVELE~1", animation::NameFault::ShortNameAlias},
-      {"my wave~2", animation::NameFault::ShortNameAlias},
-  };
+struct UnsafeNameCase {
+  const char* what;
+  std::string name;
+  animation::NameFault fault;
+};
+void PrintTo(const UnsafeNameCase& c, std::ostream* out) { *out << c.what; }
+
+struct SaveUnsafeName : SaveTest, ::testing::WithParamInterface<UnsafeNameCase> {};
+
+TEST_P(SaveUnsafeName, IsRefusedWithTheReason) {
+  const UnsafeNameCase& c = GetParam();
   editorForm.framesText.SetText("abcd");
-  for (const Case& c : cases) {
-    SCOPED_TRACE("name: " + c.name);
-    backend.ClearMessageBoxes();
-    Save(c.name);
-    ASSERT_EQ(backend.MessageBoxes().size(), 1u);
-    EXPECT_EQ(backend.MessageBoxes()[0],
-              (HeadlessBackend::MessageBoxRecord{std::string(ui::BadNameText(c.fault)),
-                                                 MsgBoxIcon::Exclamation, "save"}));
-  }
+  Save(c.name);
+  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend.MessageBoxes()[0],
+            (HeadlessBackend::MessageBoxRecord{std::string(ui::BadNameText(c.fault)), MsgBoxIcon::Exclamation,
+                                               "save"}));
   EXPECT_TRUE(folder.Names().empty());
   EXPECT_FALSE(fs::exists(folder.Path().parent_path() / "escape.faf"));
   EXPECT_TRUE(CustomEntries().empty());
   EXPECT_EQ(backend.Pumps(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SaveUnsafeName,
+    ::testing::Values(
+        UnsafeNameCase{"up a folder", "../escape", animation::NameFault::ForbiddenCharacter},
+        UnsafeNameCase{"up a folder with a backslash", "..\\escape", animation::NameFault::ForbiddenCharacter},
+        UnsafeNameCase{"a drive", "C:wave", animation::NameFault::ForbiddenCharacter},
+        UnsafeNameCase{"a question mark", "what?", animation::NameFault::ForbiddenCharacter},
+        UnsafeNameCase{"a tab", "a\tb", animation::NameFault::ForbiddenCharacter},
+        UnsafeNameCase{"con", "con", animation::NameFault::DeviceName},
+        UnsafeNameCase{"a device with an extension", "LPT1.wave", animation::NameFault::DeviceName},
+        UnsafeNameCase{"CONIN$", "CONIN$", animation::NameFault::DeviceName},
+        UnsafeNameCase{"com0", "com0", animation::NameFault::DeviceName},
+        UnsafeNameCase{"300 characters", std::string(300, 'w'), animation::NameFault::TooLong},
+        UnsafeNameCase{"an 8.3 alias", "WAVELE~1", animation::NameFault::ShortNameAlias},
+        UnsafeNameCase{"an 8.3 alias with a space", "my wave~2", animation::NameFault::ShortNameAlias}),
+    [](const auto& row) { return test_support::RowName(row.param.what); });
 
 TEST_F(SaveTest, BadNameTextsSayWhatIsNotAllowed) {
   using animation::NameFault;

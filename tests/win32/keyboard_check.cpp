@@ -398,20 +398,30 @@ void KeyboardTakenBackOnlyFromTheMessenger(Application& app, KeysForm& form, Win
   activate(mine);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "--windows")
-    return ShowWindowsUntilClosed(std::vector<std::string>(argv + 2, argv + argc));
+// Each step on a fresh form in a backend of its own, torn down after it:
+// focus, captions or windows a failed step leaves behind cannot make the
+// next step fail.
+template <typename Step>
+void OnFreshForm(Step step) {
   Win32Backend backend;
   Application app(backend);
   KeysForm form(app, 100);
   form.Show();
   Pump(app, 100);
-  LabelButtonWindows(app, form, backend);
-  KeysPressButtons(app, form, backend);
-  KeysWithoutDialogButtons(app, backend);
-  BoxesInFrontTakingKeys(app, backend);
-  KeyboardTakenBackOnlyFromTheMessenger(app, form, backend);
+  step(app, form, backend);
+  if (form.Loaded()) form.Unload();
+  Pump(app, 50);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--windows")
+    return ShowWindowsUntilClosed(std::vector<std::string>(argv + 2, argv + argc));
+  OnFreshForm(LabelButtonWindows);
+  OnFreshForm(KeysPressButtons);
+  OnFreshForm([](Application& app, KeysForm&, Win32Backend& backend) { KeysWithoutDialogButtons(app, backend); });
+  OnFreshForm([](Application& app, KeysForm&, Win32Backend& backend) { BoxesInFrontTakingKeys(app, backend); });
+  OnFreshForm(KeyboardTakenBackOnlyFromTheMessenger);
   return check::Summary();
 }

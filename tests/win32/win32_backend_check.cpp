@@ -220,6 +220,12 @@ void NativeToModel(Application& app, CheckForm& form, Win32Backend& backend) {
   HWND list = Hwnd(backend.NativeHandleOf(form.list));
   HWND bar = Hwnd(backend.NativeHandleOf(form.bar));
   HWND first = Hwnd(backend.NativeHandleOf(form.first));
+  // What the user acts on: a list of three, the bar at 5, the second option.
+  for (const char* item : {"one", "two", "three"}) form.list.AddItem(item);
+  form.list.SetListIndex(0);
+  form.bar.SetValue(5);
+  form.second.Select();
+  Idle(app);
 
   int changes = 0;
   form.text.onChange = [&] { ++changes; };
@@ -477,22 +483,29 @@ void EndInsideBox() {
   Check(!IsWindow(window) && !FindWindowA("#32770", "Ending Box"), "the window and the box are gone");
 }
 
+// Each step on a fresh form in a backend of its own, torn down after it:
+// what a failed step leaves on the form cannot make the next step fail.
+template <typename Step>
+void OnFreshForm(Step step) {
+  Win32Backend backend;
+  Application app(backend);
+  CheckForm form(app);
+  form.Show();
+  Pump(app, 100);
+  step(app, form, backend);
+  if (form.Loaded()) form.Unload();
+  Pump(app, 50);
+}
+
 }  // namespace
 
 int main() {
-  {
-    Win32Backend backend;
-    Application app(backend);
-    CheckForm form(app);
-    form.Show();
-    Pump(app, 100);
-    ModelToNative(app, form, backend);
-    NativeToModel(app, form, backend);
-    BatchedWrites(app, form, backend);
-    TimersInsideBoxes(app, form, backend);
-    MoveByPointer(form, backend);
-    UnloadAndClose(app, form, backend);
-  }
+  OnFreshForm(ModelToNative);
+  OnFreshForm(NativeToModel);
+  OnFreshForm(BatchedWrites);
+  OnFreshForm(TimersInsideBoxes);
+  OnFreshForm([](Application&, CheckForm& form, Win32Backend& backend) { MoveByPointer(form, backend); });
+  OnFreshForm(UnloadAndClose);
   EndFromClick();
   EndInsideBox();
   return check::Summary();
