@@ -33,13 +33,40 @@ built_program() {
   echo "$build/$path"
 }
 
-# wine_env: the project's Wine prefix (unless one is given) and a quiet Wine.
+# wine_env: the project's Wine prefix (unless one is given), made ready
+# (wine_prefix_ready), and a quiet Wine.
 wine_env() {
   export WINEPREFIX=${WINEPREFIX:-$ANIMATOR_ROOT/build/wineprefix}
   export WINEDEBUG=${WINEDEBUG:--all}
   # No Mono or Gecko installer prompts when a prefix is made.
   export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-  mkdir -p "$WINEPREFIX"
+  wine_prefix_ready
+}
+
+# wine_prefix_ready: WINEPREFIX made once, as a copy of a prepared prefix of
+# its architecture (WINEARCH, win64 unless set). Making a prefix takes Wine
+# about 20 s of processor time, a copy about a second; every prefix of a
+# test run (the checks', each end-to-end slot's) is such a copy. The prepared
+# one is made under a lock, as scripts running at once may all ask for it.
+wine_prefix_ready() {
+  [ ! -f "$WINEPREFIX/system.reg" ] || return 0
+  local arch=${WINEARCH:-win64}
+  local prepared=$ANIMATOR_ROOT/build/wineprefix-prepared-$arch loader=$WINE64
+  [ "$arch" = win64 ] || loader=$(wine_tool wine)
+  mkdir -p "$ANIMATOR_ROOT/build"
+  (
+    flock 9
+    if [ ! -f "$prepared/system.reg" ]; then
+      rm -rf "$prepared" "$prepared.making"
+      WINEPREFIX=$prepared.making WINEARCH=$arch "$loader" wineboot -i >/dev/null 2>&1 || true
+      WINEPREFIX=$prepared.making "$WINESERVER" -w
+      [ -f "$prepared.making/system.reg" ] || { echo "wine: could not make a $arch prefix" >&2; exit 1; }
+      mv "$prepared.making" "$prepared"
+    fi
+  ) 9>"$ANIMATOR_ROOT/build/wineprefix-prepared-$arch.lock"
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  cp -a "$prepared" "$WINEPREFIX"
 }
 
 desktop_fail() {

@@ -804,12 +804,9 @@ own_desktop() {
   # The display goes with the slot too: two servers started at once on the
   # same free display would remove each other's socket.
   ANIMATOR_DISPLAY=:$((${E2E_DISPLAY_BASE:-150} + slot))
+  # A new slot's prefix is a copy of a prepared one (desktop_start).
   desktop_start
   E2E_OWN_DESKTOP=1
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    "$WINE64" wineboot -i >/dev/null 2>&1 || true
-    "$WINESERVER" -w
-  fi
   prefix_dpi "${E2E_DPI:-96}"
 }
 
