@@ -332,12 +332,11 @@ void FormWindow::MouseMoved(POINT point) {
 // window takes the place the system suggests, which keeps it under the
 // pointer while dragged, and every control its size at the new resolution.
 void FormWindow::DpiChanged(int dpi, const RECT& suggested) {
-  if (!hwnd_ || dpi <= 0 || dpi == scale_.Dpi()) return;
+  if (!hwnd_ || !form_ || dpi <= 0 || dpi == scale_.Dpi()) return;
   scale_ = DpiScale(dpi);
-  const RECT size = OnScreen({0, 0, form_ ? form_->Bounds().width : 0, form_ ? form_->Bounds().height : 0});
-  ::SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, size.right, size.bottom,
+  const Rect size = scale_.WindowToScreen(form_->Bounds());
+  ::SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, size.width, size.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-  if (!form_) return;
   for (auto& peer : peers_) peer->DpiChanged();
   LayoutChanged();
   ::InvalidateRect(hwnd_, nullptr, FALSE);
