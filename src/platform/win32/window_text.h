@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace wsys {
 
@@ -15,5 +17,13 @@ std::string WindowText(HWND window);
 // message, so a window whose thread hangs cannot hold the caller up. A
 // control's own text may differ: controls keep it themselves.
 std::string StoredWindowText(HWND window);
+
+// Text of the ANSI code page as UTF-16.
+std::wstring WideFromAnsi(std::string_view text);
+
+// UTF-16 text as 8-bit text in the ANSI code page, only when that names the
+// same text again: nullopt for a character the code page lacks, rather than
+// a best-fit look-alike ("ａ" as "a", a fullwidth backslash as "\") or "?".
+std::optional<std::string> ExactAnsiFromWide(std::wstring_view wide);
 
 }  // namespace wsys
