@@ -11,6 +11,9 @@
 //   listed name that Save would refuse is not read;
 // - a save removes what a killed save left, and nothing else;
 // - a path too long is told apart from other failures;
+// - a name typed into the save box is read as UTF-16: one the code page
+//   cannot hold exactly (fullwidth letters, whose best fit is plain ones) is
+//   refused, and nothing is saved under a look-alike;
 // - whole files read through the system's calls: every byte as written,
 //   nothing from a folder, a device or a file over the size asked for, and
 //   the paths they are named by joined and split as Windows spells them.
@@ -23,6 +26,8 @@
 #include <vector>
 
 #include "check.h"
+#include "toolkit/timer.h"
+#include "window_probes.h"
 #include "platform/file_io.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless_backend.h"
@@ -251,6 +256,70 @@ void InProgramFolder() {
         "Exit writes the shortcut into the program folder");
 }
 
+// The save box on the Win32 backend, given text as the user types or pastes
+// it, as UTF-16 (WM_SETTEXT to a Unicode field): a name the code page cannot
+// hold exactly gets the message that says so and saves nothing; one it can
+// hold is saved as typed.
+void TypedNamesOutsideTheCodePage() {
+  struct Case {
+    const char* what;
+    const wchar_t* typed;
+    bool saved;
+    const char* file;  // what would be written (for a refused name, its best fit)
+  };
+  const Case cases[] = {
+      {"fullwidth letters", L"\uFF41\uFF42\uFF43", false, "abc.faf"},
+      {"c with acute, outside Windows-1252", L"w\u0107ve", false, "wcve.faf"},
+      {"e with acute, inside Windows-1252", L"\u00E9t\u00E9", true, "\xE9t\xE9.faf"},
+  };
+  toolkit::win32::Win32Backend backend;
+  toolkit::Application app(backend);
+  const fs::path folder(app.ProgramFolder().native());
+  ui::MainForm mainForm(app);
+  ui::EditorForm editorForm(app);
+  editorForm.framesText.SetText("ab");
+  for (const Case& c : cases) {
+    bool typed = false, fieldUnicode = false;
+    std::string said;
+    // Ticks inside the boxes' own loops: types into the save box, then reads
+    // and closes the message box that follows, if any.
+    toolkit::Timer user(app, "user", 20, true);
+    user.onTimer = [&] {
+      HWND box = check::FindBox(ui::kSaveTitle.data());
+      if (!box) return;
+      HWND field = ::FindWindowExA(box, nullptr, "Edit", nullptr);
+      if (field && !typed) {
+        typed = true;
+        fieldUnicode = ::IsWindowUnicode(field) != FALSE;
+        ::SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.typed));
+        ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+      } else if (!field) {
+        // A message box's text is its static control 0xFFFF.
+        char text[512] = {};
+        ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+        said = text;
+        ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+      }
+    };
+    ui::SaveCustomAnimation(mainForm, editorForm);
+    user.SetEnabled(false);
+    const fs::path file = folder / platform::PathFromAnsi(c.file).native();
+    const bool written = ::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES;
+    Check(typed && fieldUnicode, std::string(c.what) + ": the save box's field is a Unicode window and was typed in");
+    if (c.saved) {
+      Check(said.empty() && written && mainForm.animationList.ListCount() > 0 &&
+                mainForm.animationList.List(mainForm.animationList.ListCount() - 1) + ".faf" == c.file,
+            std::string(c.what) + ": saved under the name typed (said \"" + said + "\")");
+    } else {
+      Check(said.starts_with("The name holds characters that cannot be used in a file name on this system") &&
+                !written,
+            std::string(c.what) + " (code page " + std::to_string(::GetACP()) +
+                "): refused with the message that says why, nothing saved (said \"" + said + "\")");
+    }
+    ::DeleteFileW(file.c_str());
+  }
+}
+
 // Runs a copy of this program from `folder`; its lines go to our output.
 bool RunCopyIn(const fs::path& folder) {
   wchar_t self[MAX_PATH * 4] = {};
@@ -373,6 +442,7 @@ int main(int argc, char** argv) {
     ProgramFolderOutsideTheCodePage(root, L"\uFF46\uFF4F\uFF4F", "fullwidth letters beside their plain twin");
     Check(Names(root / L"foo").empty(), "nothing is written into the plain twin");
     ::RemoveDirectoryW((root / L"foo").c_str());
+    TypedNamesOutsideTheCodePage();
   } catch (const std::exception& exception) {
     Check(false, std::string("no exception: ") + exception.what());
   }

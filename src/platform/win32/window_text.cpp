@@ -56,6 +56,16 @@ std::optional<std::string> ExactAnsiFromWide(std::wstring_view wide) {
   return narrow;
 }
 
+TypedText TypedWindowText(HWND control) {
+  const int length = ::GetWindowTextLengthW(control);
+  if (length <= 0) return {};
+  std::vector<wchar_t> buffer(WindowTextBufferChars(static_cast<std::uint64_t>(length)), L'\0');
+  const int copied = ::GetWindowTextW(control, buffer.data(), static_cast<int>(buffer.size()));
+  const std::wstring_view wide(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+  if (std::optional<std::string> exact = ExactAnsiFromWide(wide)) return {std::move(*exact), true};
+  return {Narrow(wide.data(), static_cast<int>(wide.size())), false};
+}
+
 std::string StoredWindowText(HWND window) {
   std::vector<wchar_t> wide(256);
   for (;;) {

@@ -26,4 +26,13 @@ std::wstring WideFromAnsi(std::string_view text);
 // a best-fit look-alike ("ａ" as "a", a fullwidth backslash as "\") or "?".
 std::optional<std::string> ExactAnsiFromWide(std::wstring_view wide);
 
+// What the user typed into a control of this program, read as UTF-16 (the
+// control must be a Unicode window, or its text was converted already when
+// it was typed or pasted).
+struct TypedText {
+  std::string text;           // look-alikes for characters the code page lacks
+  bool fitsCodePage = true;   // false: `text` is not what was typed
+};
+TypedText TypedWindowText(HWND control);
+
 }  // namespace wsys

@@ -276,22 +276,22 @@ void Win32Backend::ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::s
   state.barrier.RethrowPending();
 }
 
-std::string Win32Backend::ShowInputBox(std::string_view prompt, std::string_view title,
-                                       std::string_view defaultText) {
+InputBoxAnswer Win32Backend::ShowInputBox(std::string_view prompt, std::string_view title,
+                                          std::string_view defaultText) {
   State& state = *state_;
   state.barrier.RethrowPending();
   if (state.ended) return {};
   state.refresh.All();
   state.waitedSinceLook = true;
   HWND owner = state.BoxOwner();
-  std::optional<std::string> answer;
+  std::optional<InputBoxAnswer> answer;
   {
     OtherWindowsDisabled others(state.windows, owner);
     ModalTimers::Scope timers(state.timers);
     answer = RunInputBox(owner, prompt, title, defaultText);
   }
   state.barrier.RethrowPending();
-  return answer.value_or(std::string());
+  return answer.value_or(InputBoxAnswer{});
 }
 
 platform::Path RunningProgramFolder() {

@@ -36,7 +36,14 @@ std::string_view BadNameText(animation::NameFault fault) {
 
 void SaveCustomAnimation(MainForm& mainForm, EditorForm& editorForm) {
   toolkit::Application& app = mainForm.App();
-  const std::string name = app.InputBox(kSavePrompt, kSaveTitle, "");
+  const toolkit::InputBoxAnswer answer = app.InputBox(kSavePrompt, kSaveTitle, "");
+  // Saved under look-alikes ("abc" for a fullwidth "ａｂｃ"), the animation
+  // would not be the one the user named, and could replace another.
+  if (!answer.fitsCodePage) {
+    app.MsgBox(kNameOutsideCodePageText, toolkit::MsgBoxIcon::Exclamation, kSaveTitle);
+    return;
+  }
+  const std::string& name = answer.text;
   // Cancel, nothing typed or only spaces: no effect and no message.
   if (text::RemoveSpaces(name).empty()) return;
   if (const animation::NameFault fault = animation::CheckNameToSave(name, platform::AnsiLeadBytes());
