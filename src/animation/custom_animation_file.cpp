@@ -92,7 +92,8 @@ NameFault CheckNameToSave(std::string_view name, const text::LeadBytes& leadByte
   if (const NameFault fault = CheckCustomAnimationName(name, leadBytes); fault != NameFault::None) return fault;
   for (std::size_t at = FindSingle(name, '~', 0, leadBytes); at != std::string_view::npos;
        at = FindSingle(name, '~', at + 1, leadBytes))
-    if (at + 1 < name.size() && name[at + 1] >= '0' && name[at + 1] <= '9') return NameFault::ShortNameAlias;
+    if (at + 1 < name.size() && name[at + 1] >= '0' && name[at + 1] <= '9' && !leadBytes.IsLead(name[at + 1]))
+      return NameFault::ShortNameAlias;
   return NameFault::None;
 }
 
