@@ -19,12 +19,13 @@ platform::Path CustomAnimationPath(const toolkit::Application& app, std::string_
 // about 2 MB); a larger file is not taken into memory.
 inline constexpr std::uintmax_t kMaxCustomAnimationFileBytes = 16 * 1024 * 1024;
 
-// Far above any animation a person writes, and as many as the frames list
-// takes while the program still answers at once: about 0.8 s to choose an
-// animation of this many frames under Wine (docs/performance.md). A file of
-// line ends within the byte limit would otherwise be 16 million empty
-// frames, about 1 GB.
-inline constexpr std::size_t kMaxCustomAnimationFrames = 200000;
+// Far above any animation a person writes, and few enough that choosing
+// such an animation keeps the program answering: at most 0.53 s under Wine
+// in either architecture, with frames long enough to take the length
+// check's second pass, and 61 MB at the peak (200,000 took up to 1.14 s and
+// 95 MB; docs/performance.md). A file of line ends within the byte limit
+// would otherwise be 16 million empty frames, about 1 GB.
+inline constexpr std::size_t kMaxCustomAnimationFrames = 100000;
 
 enum class ReadFault {
   None,

@@ -402,8 +402,8 @@ TEST_F(AnimationTest, AFileOfMoreFramesThanTheLimitIsRefusedAndSaysTheLimit) {
               (toolkit::HeadlessBackend::MessageBoxRecord{ui::TooManyFramesText(name), toolkit::MsgBoxIcon::Critical,
                                                  "Custom Animation"}));
   }
-  static_assert(ui::kMaxCustomAnimationFrames == 200000, "the text below names the limit");
-  EXPECT_NE(ui::TooManyFramesText("lf").find("\"lf\" could not be read: it has more than 200,000 frames"),
+  static_assert(ui::kMaxCustomAnimationFrames == 100000, "the text below names the limit");
+  EXPECT_NE(ui::TooManyFramesText("lf").find("\"lf\" could not be read: it has more than 100,000 frames"),
             std::string::npos);
 }
 

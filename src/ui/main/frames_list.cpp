@@ -9,7 +9,7 @@
 namespace ui {
 namespace {
 
-// 200000 as "200,000".
+// 100000 as "100,000".
 std::string ThousandsSeparated(std::size_t number) {
   std::string digits = std::to_string(number);
   for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
