@@ -20,11 +20,12 @@ platform::Path CustomAnimationPath(const toolkit::Application& app, std::string_
 inline constexpr std::uintmax_t kMaxCustomAnimationFileBytes = 16 * 1024 * 1024;
 
 // Far above any animation a person writes, and few enough that choosing
-// such an animation keeps the program answering: at most 0.53 s under Wine
-// in either architecture, with frames long enough to take the length
-// check's second pass, and 61 MB at the peak (200,000 took up to 1.14 s and
-// 95 MB; docs/performance.md). A file of line ends within the byte limit
-// would otherwise be 16 million empty frames, about 1 GB.
+// such an animation keeps the program answering within a second: at most
+// 0.79 s under Wine in either architecture and 85 MB at the peak, with the
+// file at the byte limit and every frame over 16 characters (the length
+// check's second pass); 200,000 frames took up to 1.14 s
+// (docs/performance.md). A file of line ends within the byte limit would
+// otherwise be 16 million empty frames, about 1 GB.
 inline constexpr std::size_t kMaxCustomAnimationFrames = 100000;
 
 enum class ReadFault {
