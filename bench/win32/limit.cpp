@@ -10,7 +10,7 @@
 //   line-ends BYTES        a file of BYTES bytes of CR LF (16777216: 8.4
 //                          million empty lines), which is refused, as an
 //                          animation of more frames than the limit is.
-// Prints the time until the program is idle again (for a refused file,
+// Prints ("RESULT limit_<file>.<figure>") the time until the program is idle again (for a refused file,
 // until its message box is up); for frames, the frames drop-down opened,
 // scrolled a page at a time, to its end and back, and paged through with
 // the keyboard; and the peak working set and pagefile use of the process.
@@ -66,7 +66,8 @@ double Since(double startMs) { return bench::PreciseMs() - startMs; }
 void Settle(toolkit::Application& app) { app.WaitForEvents(0); }
 
 // Opens the frames drop-down and moves through it, each step until drawn.
-void DropDown(toolkit::win32::Win32Backend& backend, toolkit::Application& app, ui::Program& program) {
+void DropDown(const std::string& prefix, toolkit::win32::Win32Backend& backend, toolkit::Application& app,
+              ui::Program& program) {
   HWND combo = reinterpret_cast<HWND>(backend.NativeHandleOf(program.mainForm.framesList));
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
@@ -77,7 +78,7 @@ void DropDown(toolkit::win32::Win32Backend& backend, toolkit::Application& app, 
   ::SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
   ::RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW);
   Settle(app);
-  bench::Result("limit", "dropdown_open_ms", Since(start));
+  bench::Result(prefix, "dropdown_open_ms", Since(start));
   Expect(::SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) != 0, "the drop-down did not open");
 
   std::vector<double> pages;
@@ -88,14 +89,14 @@ void DropDown(toolkit::win32::Win32Backend& backend, toolkit::Application& app, 
     Settle(app);
     pages.push_back(Since(start));
   }
-  bench::Result("limit", "dropdown_page_down_median_ms", bench::Percentile(pages, 50));
-  bench::Result("limit", "dropdown_page_down_max_ms", bench::Percentile(pages, 100));
+  bench::Result(prefix, "dropdown_page_down_median_ms", bench::Percentile(pages, 50));
+  bench::Result(prefix, "dropdown_page_down_max_ms", bench::Percentile(pages, 100));
   for (const auto& [what, code] : {std::pair{"bottom", SB_BOTTOM}, std::pair{"top", SB_TOP}}) {
     start = bench::PreciseMs();
     ::SendMessageA(list, WM_VSCROLL, static_cast<WPARAM>(code), 0);
     ::RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW);
     Settle(app);
-    bench::Result("limit", std::string("dropdown_scroll_to_") + what + "_ms", Since(start));
+    bench::Result(prefix, std::string("dropdown_scroll_to_") + what + "_ms", Since(start));
   }
   // A thumb dragged to the middle: the position is 16-bit in the message,
   // so the list's own scroll bar is set as a drag would.
@@ -103,7 +104,7 @@ void DropDown(toolkit::win32::Win32Backend& backend, toolkit::Application& app, 
   ::SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(program.mainForm.framesList.ListCount() / 2), 0);
   ::RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW);
   Settle(app);
-  bench::Result("limit", "dropdown_jump_to_middle_ms", Since(start));
+  bench::Result(prefix, "dropdown_jump_to_middle_ms", Since(start));
 
   // Page Down and End in the open drop-down move the selection: the
   // program's own handler runs for each.
@@ -115,17 +116,17 @@ void DropDown(toolkit::win32::Win32Backend& backend, toolkit::Application& app, 
     Settle(app);
     keys.push_back(Since(start));
   }
-  bench::Result("limit", "dropdown_key_page_down_max_ms", bench::Percentile(keys, 100));
+  bench::Result(prefix, "dropdown_key_page_down_max_ms", bench::Percentile(keys, 100));
   start = bench::PreciseMs();
   ::SendMessageA(combo, WM_KEYDOWN, VK_END, 0);
   ::RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW);
   Settle(app);
-  bench::Result("limit", "dropdown_key_end_ms", Since(start));
+  bench::Result(prefix, "dropdown_key_end_ms", Since(start));
 
   start = bench::PreciseMs();
   ::SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
   Settle(app);
-  bench::Result("limit", "dropdown_close_ms", Since(start));
+  bench::Result(prefix, "dropdown_close_ms", Since(start));
 }
 
 }  // namespace
@@ -138,6 +139,9 @@ int main(int argc, char** argv) {
   const std::string kind = argv[1];
   const std::size_t size = static_cast<std::size_t>(std::stoul(argv[2]));
   const std::size_t length = argc > 3 ? static_cast<std::size_t>(std::stoul(argv[3])) : 4;
+  // "limit_100000x165", "limit_line_ends_16777216": the figures' names.
+  const std::string prefix = kind == "frames" ? "limit_" + std::to_string(size) + "x" + std::to_string(length)
+                                              : "limit_line_ends_" + std::to_string(size);
   int status = 0;
   bench::ProgramRun run("");
   toolkit::win32::Win32Backend backend;
@@ -179,17 +183,17 @@ int main(int argc, char** argv) {
     const int frames = program.mainForm.framesList.ListCount();
     if (kind == "frames" && boxUpMs < 0) {
       Expect(frames == static_cast<int>(size), "the frames list has " + std::to_string(frames) + " frames");
-      bench::Result("limit", "choose_s", idleMs / 1000);
-      DropDown(backend, app, program);
+      bench::Result(prefix, "choose_s", idleMs / 1000);
+      DropDown(prefix, backend, app, program);
     } else {
       Expect(frames == 0 && boxUpMs >= 0, "the file was not refused with a message");
-      bench::Result("limit", "refused_message_up_s", (boxUpMs - start) / 1000);
-      bench::Result("limit", "refused_idle_again_s", idleMs / 1000);
+      bench::Result(prefix, "refused_message_up_s", (boxUpMs - start) / 1000);
+      bench::Result(prefix, "refused_idle_again_s", idleMs / 1000);
     }
     const PROCESS_MEMORY_COUNTERS_EX memory = bench::Memory();
-    bench::Result("limit", "working_set_before_mb", static_cast<double>(before.WorkingSetSize) / 1048576.0);
-    bench::Result("limit", "peak_working_set_mb", static_cast<double>(memory.PeakWorkingSetSize) / 1048576.0);
-    bench::Result("limit", "peak_pagefile_mb", static_cast<double>(memory.PeakPagefileUsage) / 1048576.0);
+    bench::Result(prefix, "working_set_before_mb", static_cast<double>(before.WorkingSetSize) / 1048576.0);
+    bench::Result(prefix, "peak_working_set_mb", static_cast<double>(memory.PeakWorkingSetSize) / 1048576.0);
+    bench::Result(prefix, "peak_pagefile_mb", static_cast<double>(memory.PeakPagefileUsage) / 1048576.0);
   } catch (const std::exception& fault) {
     std::fprintf(stderr, "animator-bench-limit: %s\n", fault.what());
     status = 1;
