@@ -46,7 +46,7 @@ std::vector<std::string> FramesFrom(std::string_view bytes) {
 
 void CheckName(std::string_view name) {
   using animation::NameFault;
-  const NameFault fault = animation::CheckCustomAnimationName(name);
+  const NameFault fault = animation::CheckCustomAnimationName(name, text::LeadBytes{});
   if (fault != NameFault::None) return;
   // An accepted name is one file name directly in the program folder.
   Check(name.size() + animation::kCustomAnimationExtension.size() <= 255,

@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,17 +89,17 @@ void RoundTrip(const std::string& name, const std::vector<std::string>& frames) 
         [&] { return what("not one custom entry"); });
   CheckEqual(entries.back(), name, [&] { return what("the listed entry is not the name"); });
 
-  const std::optional<std::vector<std::string>> read = ui::ReadCustomAnimation(app, entries.back());
+  const ui::CustomAnimationRead read = ui::ReadCustomAnimation(app, entries.back());
   bool nul = false;
   for (const std::string& frame : frames) nul = nul || frame.find('\0') != std::string::npos;
   if (nul) {
-    Check(!read, [&] { return what("frames with a NUL byte read back"); });
+    Check(read.fault == ui::ReadFault::Unreadable, [&] { return what("frames with a NUL byte read back"); });
   } else {
-    Check(read.has_value(), [&] { return what("not read back"); });
+    Check(read.fault == ui::ReadFault::None, [&] { return what("not read back"); });
     // A UTF-8 byte-order mark at the file's start is not a frame's.
     std::vector<std::string> expected = frames;
     if (!expected.empty() && expected.front().starts_with("\xEF\xBB\xBF")) expected.front().erase(0, 3);
-    CheckEqual(*read, expected, [&] { return what("frames read back"); });
+    CheckEqual(read.frames, expected, [&] { return what("frames read back"); });
   }
 }
 
@@ -114,7 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> frames =
       lineFeed == std::string_view::npos ? std::vector<std::string>{} : Frames(input.substr(lineFeed + 1));
 
-  const NameFault fault = animation::CheckCustomAnimationName(name);
+  // A single-byte code page, as POSIX names are bytes; the two-byte code
+  // pages have a target of their own.
+  const NameFault fault = animation::CheckCustomAnimationName(name, text::LeadBytes{});
   Check(fault == WindowsFault(name), [&] {
     return "the name check says " + std::to_string(static_cast<int>(fault)) + ", Windows' rules " +
            std::to_string(static_cast<int>(WindowsFault(name))) + ", for " + Shown(name);

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,20 +73,33 @@ inline Store& TheStore() {
 }
 
 // The decode and the program's reader give the frames a person reading the
-// file would see, each in time linear in the file.
+// file would see, each in time linear in the file; the count of frames
+// agrees with them, and the reader refuses a file of more than the most
+// frames an animation may have, whole.
 inline std::vector<std::string> CheckRead(std::string_view bytes) {
   const std::vector<std::string> frames =
       Timed("decoding", bytes.size(), [&] { return animation::DecodeCustomAnimation(bytes); });
   CheckEqual(frames, ExpectedFrames(bytes), [&] { return "decoded frames of " + Shown(bytes); });
+  const std::size_t count = animation::CountCustomAnimationFrames(bytes);
+  Check(count == frames.size(), [&] {
+    return "counted " + std::to_string(count) + " frames, decoded " + std::to_string(frames.size()) + ": " +
+           Shown(bytes);
+  });
 
   Store& store = TheStore();
   store.folder.Write("fz.faf", bytes);
-  const std::optional<std::vector<std::string>> read =
+  const ui::CustomAnimationRead read =
       Timed("reading the file", bytes.size(), [&] { return ui::ReadCustomAnimation(store.app, "fz"); });
   if (bytes.find('\0') != std::string_view::npos) {
-    Check(!read, [&] { return "a file with a NUL byte was read: " + Shown(bytes); });
+    Check(read.fault == ui::ReadFault::Unreadable && read.frames.empty(),
+          [&] { return "a file with a NUL byte was read: " + Shown(bytes); });
+  } else if (frames.size() > ui::kMaxCustomAnimationFrames) {
+    Check(read.fault == ui::ReadFault::TooManyFrames && read.frames.empty(), [&] {
+      return "a file of " + std::to_string(frames.size()) + " frames was not refused: " + Shown(bytes);
+    });
   } else {
-    Check(read && *read == frames, [&] { return "the file read differs from its decode: " + Shown(bytes); });
+    Check(read.fault == ui::ReadFault::None && read.frames == frames,
+          [&] { return "the file read differs from its decode: " + Shown(bytes); });
   }
   return frames;
 }

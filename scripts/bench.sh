@@ -114,6 +114,10 @@ bench_threads() {
   run play10_conceal100 animator-bench-play "$seconds" 10 play10_conceal100 100
   run floor animator-bench-floor
   run large animator-bench-large
+  # The frame limit: an animation at it with the most bytes a file holds,
+  # and a file of nothing but line ends, which is refused.
+  run limit_at animator-bench-limit frames 100000 165
+  run limit_line_ends animator-bench-limit line-ends 16777216
   run soak animator-soak "$soak" soak
 }
 

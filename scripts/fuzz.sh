@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 source scripts/lib/wine-desktop.sh
 
 seconds=${1:-10}
-targets=(custom_animation_file_fuzz custom_animation_large_file_fuzz custom_animation_name_fuzz editor_lines_fuzz
+targets=(custom_animation_file_fuzz custom_animation_large_file_fuzz custom_animation_name_fuzz
+  custom_animation_dbcs_name_fuzz editor_lines_fuzz
   screen_name_reader_fuzz frame_generators_fuzz format_transaction_fuzz menu_template_fuzz)
 # The largest input each target is given; 4 KB for those not named.
 declare -A max_len=([custom_animation_file_fuzz]=$((4 * 1024 * 1024)) [format_transaction_fuzz]=512)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/path.h"
+#include "text/lead_bytes.h"
 
 namespace platform {
 
@@ -17,5 +18,9 @@ Path PathFromAnsi(std::string_view text);
 // nullopt for a name with a character the code page lacks, rather than a
 // look-alike (a fullwidth backslash as "\") that would name another file.
 std::optional<std::string> AnsiFromPath(const Path& path);
+
+// The lead bytes of that code page (none on POSIX, where names are bytes),
+// looked up once.
+const text::LeadBytes& AnsiLeadBytes();
 
 }  // namespace platform

@@ -26,6 +26,11 @@ struct Line {
 // line end runs to the end of the text.
 Line LineAt(std::string_view text, std::size_t start, LineEnds ends);
 
+// How many lines SplitLines gives, without making them: a count of line
+// ends, so a huge text of nothing but line ends is measured before anything
+// is built from it.
+std::size_t CountLines(std::string_view text, LineEnds ends);
+
 // Every line of the text, empty ones included. A text that ends with a line
 // end has no empty line after it; an empty text has no line.
 std::vector<std::string> SplitLines(std::string_view text, LineEnds ends);

@@ -47,7 +47,7 @@ class Application final : public TimerHost {
   void MsgBox(std::string_view text, MsgBoxIcon icon, std::string_view title) {
     backend_.ShowMessageBox(text, icon, title);
   }
-  std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText = {}) {
+  InputBoxAnswer InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText = {}) {
     return backend_.ShowInputBox(prompt, title, defaultText);
   }
 

@@ -33,6 +33,15 @@ enum class MsgBoxIcon { Critical = 16, Exclamation = 48, Information = 64 };
 // destroy the native window.
 enum class FormEvent { Loaded, Shown, Hidden, Unloaded, CaptionChanged };
 
+// What the user typed into an input box, as 8-bit text in the system's
+// code page, as all text in the program is.
+struct InputBoxAnswer {
+  std::string text;
+  // False when what was typed holds characters the code page lacks: `text`
+  // then has look-alikes or "?" in their place and names something else.
+  bool fitsCodePage = true;
+};
+
 class ToolkitBackend {
  public:
   virtual ~ToolkitBackend() = default;
@@ -48,9 +57,9 @@ class ToolkitBackend {
 
   virtual void ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) = 0;
 
-  // The text typed, or an empty string when the user cancels.
-  virtual std::string ShowInputBox(std::string_view prompt, std::string_view title,
-                                   std::string_view defaultText) = 0;
+  // The text typed; an empty text when the user cancels.
+  virtual InputBoxAnswer ShowInputBox(std::string_view prompt, std::string_view title,
+                                      std::string_view defaultText) = 0;
 
   // The folder of the running program. A path, not 8-bit text: the folder's
   // name need not fit the code page.

@@ -1,6 +1,7 @@
 #include "ui/custom_animation_store.h"
 
 #include "animation/custom_animation_file.h"
+#include "platform/ansi_path.h"
 
 namespace ui {
 
@@ -8,14 +9,16 @@ platform::Path CustomAnimationPath(const toolkit::Application& app, std::string_
   return app.ProgramFile(animation::CustomAnimationFileName(name));
 }
 
-std::optional<std::vector<std::string>> ReadCustomAnimation(const toolkit::Application& app, std::string_view name) {
+CustomAnimationRead ReadCustomAnimation(const toolkit::Application& app, std::string_view name) {
   // A name from the file list is held to the rule of a typed one: a name
   // that would leave the folder or open a device is not read.
-  if (animation::CheckCustomAnimationName(name) != animation::NameFault::None) return std::nullopt;
+  if (animation::CheckCustomAnimationName(name, platform::AnsiLeadBytes()) != animation::NameFault::None)
+    return {ReadFault::Unreadable, {}};
   const std::optional<std::string> bytes =
       platform::ReadFileBytes(CustomAnimationPath(app, name), kMaxCustomAnimationFileBytes);
-  if (!bytes || bytes->find('\0') != std::string::npos) return std::nullopt;
-  return animation::DecodeCustomAnimation(*bytes);
+  if (!bytes || bytes->find('\0') != std::string::npos) return {ReadFault::Unreadable, {}};
+  if (animation::CountCustomAnimationFrames(*bytes) > kMaxCustomAnimationFrames) return {ReadFault::TooManyFrames, {}};
+  return {ReadFault::None, animation::DecodeCustomAnimation(*bytes)};
 }
 
 platform::WriteResult WriteCustomAnimation(const toolkit::Application& app, std::string_view name,

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "support/animation_fixture.h"
+#include "support/test_names.h"
 
 namespace animation_test {
 namespace {
@@ -59,7 +60,20 @@ TEST(CustomAnimationFormat, DecodesOneFramePerLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(DecodeCustomAnimation(c.bytes), c.frames);
+    EXPECT_EQ(animation::CountCustomAnimationFrames(c.bytes), c.frames.size());
   }
+}
+
+// A file of nothing but line ends, at the byte limit, is counted without a
+// frame being made: the reader refuses it on the count alone.
+TEST(CustomAnimationFormat, CountsAFileOfLineEndsWithoutMakingFrames) {
+  const std::size_t bytes = ui::kMaxCustomAnimationFileBytes;
+  EXPECT_EQ(animation::CountCustomAnimationFrames(std::string(bytes, '\n')), bytes);
+  std::string crLf;
+  crLf.reserve(bytes);
+  while (crLf.size() < bytes) crLf += "\r\n";
+  EXPECT_EQ(animation::CountCustomAnimationFrames(crLf), bytes / 2);
+  EXPECT_EQ(animation::CountCustomAnimationFrames("\xEF\xBB\xBF\r\n\r\n"), 2u);
 }
 
 TEST(CustomAnimationFormat, FramesComeBackAsWritten) {
@@ -85,9 +99,9 @@ TEST(CustomAnimationName, ShortNameAliasesAreRefusedForSaving) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(animation::CheckNameToSave(c.name), c.toSave);
+    EXPECT_EQ(animation::CheckNameToSave(c.name, text::LeadBytes{}), c.toSave);
     if (c.toSave == NameFault::ShortNameAlias) {
-      EXPECT_EQ(animation::CheckCustomAnimationName(c.name), NameFault::None);
+      EXPECT_EQ(animation::CheckCustomAnimationName(c.name, text::LeadBytes{}), NameFault::None);
     }
   }
 }
@@ -154,8 +168,92 @@ TEST(CustomAnimationName, WhatIsRefusedAndWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("name: " + c.name);
-    EXPECT_EQ(animation::CheckCustomAnimationName(c.name), c.fault);
+    EXPECT_EQ(animation::CheckCustomAnimationName(c.name, text::LeadBytes{}), c.fault);
   }
+}
+
+// Names in a double-byte code page, read a character at a time: a trail byte
+// with the code of \\ or | (0x5C, 0x7C) or ~ (0x7E) is part of its
+// character, as Windows reads the name.
+struct DoubleByteName {
+  const char* row;
+  const char* table;  // "932" or "936"
+  std::string name;
+  NameFault fault;   // CheckCustomAnimationName
+  NameFault toSave;  // CheckNameToSave
+};
+
+void PrintTo(const DoubleByteName& c, std::ostream* out) { *out << c.row; }
+
+text::LeadBytes Table(std::string_view codePage) {
+  text::LeadBytes leadBytes;
+  if (codePage == "932") {
+    leadBytes.AddRange(0x81, 0x9F);
+    leadBytes.AddRange(0xE0, 0xFC);
+  } else {
+    leadBytes.AddRange(0x81, 0xFE);
+  }
+  return leadBytes;
+}
+
+class DoubleByteNames : public ::testing::TestWithParam<DoubleByteName> {};
+
+TEST_P(DoubleByteNames, AreCheckedByCharacter) {
+  const DoubleByteName& c = GetParam();
+  EXPECT_EQ(animation::CheckCustomAnimationName(c.name, Table(c.table)), c.fault);
+  EXPECT_EQ(animation::CheckNameToSave(c.name, Table(c.table)), c.toSave);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodePages, DoubleByteNames,
+    ::testing::Values(
+        // ソ and 表: trail 0x5C.
+        DoubleByteName{"so trail backslash", "932", "\x83\x5C", NameFault::None, NameFault::None},
+        DoubleByteName{"hyou trail backslash", "932", "\x95\x5C\x8E\xA6", NameFault::None, NameFault::None},
+        DoubleByteName{"trail bar", "932", "wave\x83\x7C", NameFault::None, NameFault::None},
+        // ミ then 1 is no ~ before a digit.
+        DoubleByteName{"trail tilde then digit", "932", "\x83\x7E" "1", NameFault::None, NameFault::None},
+        DoubleByteName{"tilde digit after a character", "932", "\x83\x5C~1", NameFault::None,
+                       NameFault::ShortNameAlias},
+        DoubleByteName{"backslash after a character", "932", "\x83\x5C\\x", NameFault::ForbiddenCharacter,
+                       NameFault::ForbiddenCharacter},
+        // 0x83 0x83 is one character; the 0x5C after it stands alone.
+        DoubleByteName{"lead byte as a trail", "932", "\x83\x83\x5C", NameFault::ForbiddenCharacter,
+                       NameFault::ForbiddenCharacter},
+        // Half-width katakana are single bytes in 932.
+        DoubleByteName{"single-byte katakana", "932", "\xB9\xDD", NameFault::None, NameFault::None},
+        DoubleByteName{"lead byte at the end", "932", "wave\x83", NameFault::HalfCharacter,
+                       NameFault::HalfCharacter},
+        DoubleByteName{"lead byte before a slash", "932", "\x83/x", NameFault::HalfCharacter,
+                       NameFault::HalfCharacter},
+        DoubleByteName{"lead byte before NUL", "932", std::string("\x83\0x", 3), NameFault::HalfCharacter,
+                       NameFault::HalfCharacter},
+        DoubleByteName{"device name with a dot in a character", "932", "con.\x83\x5C", NameFault::DeviceName,
+                       NameFault::DeviceName},
+        // B9 is a lead byte in 936, not the superscript one of COM1.
+        DoubleByteName{"COM and a lead byte", "936", "COM\xB9\x41", NameFault::None, NameFault::None},
+        DoubleByteName{"COM and half a character", "936", "COM\xB9", NameFault::HalfCharacter,
+                       NameFault::HalfCharacter},
+        // The length counts characters, as Windows counts a file name's.
+        DoubleByteName{"251 two-byte characters", "932", [] {
+                         std::string name;
+                         for (int i = 0; i < 251; ++i) name += "\x83\x5C";
+                         return name;
+                       }(),
+                       NameFault::None, NameFault::None},
+        DoubleByteName{"252 two-byte characters", "932", [] {
+                         std::string name;
+                         for (int i = 0; i < 252; ++i) name += "\x83\x5C";
+                         return name;
+                       }(),
+                       NameFault::TooLong, NameFault::TooLong}),
+    [](const ::testing::TestParamInfo<DoubleByteName>& param) { return test_support::RowName(param.param.row); });
+
+// Without lead bytes every byte is a character of its own.
+TEST(CustomAnimationName, InASingleByteCodePageATrailIsItsOwnCharacter) {
+  EXPECT_EQ(animation::CheckCustomAnimationName("\x83\x5C", text::LeadBytes{}), NameFault::ForbiddenCharacter);
+  EXPECT_EQ(animation::CheckCustomAnimationName("wave\x83", text::LeadBytes{}), NameFault::None);
+  EXPECT_EQ(animation::CheckNameToSave("\x83\x7E" "1", text::LeadBytes{}), NameFault::ShortNameAlias);
 }
 
 class WriteFileReplacingTest : public AnimationTest {
@@ -273,6 +371,40 @@ TEST_F(AnimationTest, UnreadableFileLeavesTheFramesListEmptyAndSaysSo) {
     EXPECT_EQ(backend.MessageBoxes()[0].title, "Custom Animation");
   }
   EXPECT_NE(ui::UnreadableText("gone").find("\"gone\""), std::string::npos);
+}
+
+// The most frames an animation may have load; one more, or a file of
+// nothing but line ends (16 million empty frames in 16 MiB), is refused
+// with the limit in the message and leaves the list empty.
+TEST_F(AnimationTest, AFileOfMoreFramesThanTheLimitIsRefusedAndSaysTheLimit) {
+  const std::size_t most = ui::kMaxCustomAnimationFrames;
+  std::string atLimit;
+  for (std::size_t i = 0; i < most; ++i) atLimit += i % 2 ? "ab\r\n" : "\r\n";
+  folder.Write("at limit.faf", atLimit);
+  folder.Write("one over.faf", atLimit + "x");
+  folder.Write("lf.faf", std::string(ui::kMaxCustomAnimationFileBytes, '\n'));
+  std::string crLf;
+  while (crLf.size() < ui::kMaxCustomAnimationFileBytes) crLf += "\r\n";
+  folder.Write("crlf.faf", crLf);
+
+  ui::LoadCustomAnimation(mainForm, "at limit");
+  EXPECT_EQ(mainForm.framesList.ListCount(), static_cast<int>(most));
+  EXPECT_EQ(mainForm.framesList.List(static_cast<int>(most) - 1), "ab");
+  EXPECT_TRUE(backend.MessageBoxes().empty());
+
+  for (const char* name : {"one over", "lf", "crlf"}) {
+    SCOPED_TRACE(name);
+    backend.ClearMessageBoxes();
+    ui::LoadCustomAnimation(mainForm, name);
+    EXPECT_TRUE(Frames().empty());
+    ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+    EXPECT_EQ(backend.MessageBoxes()[0],
+              (toolkit::HeadlessBackend::MessageBoxRecord{ui::TooManyFramesText(name), toolkit::MsgBoxIcon::Critical,
+                                                 "Custom Animation"}));
+  }
+  static_assert(ui::kMaxCustomAnimationFrames == 100000, "the text below names the limit");
+  EXPECT_NE(ui::TooManyFramesText("lf").find("\"lf\" could not be read: it has more than 100,000 frames"),
+            std::string::npos);
 }
 
 TEST_F(AnimationTest, FileWithoutReadPermissionIsUnreadable) {

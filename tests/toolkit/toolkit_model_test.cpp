@@ -346,8 +346,8 @@ TEST_F(Toolkit, ShowingAFormRunsItsLoadOnceBeforeItIsVisible) {
 TEST_F(Toolkit, BoxesAreRecordedAndEndingStopsTheProgram) {
   backend.QueueInputBoxAnswer("wave");
   app.MsgBox("text", MsgBoxIcon::Critical, "");
-  EXPECT_EQ(app.InputBox("Enter the name of your animation:", "save"), "wave");
-  EXPECT_EQ(app.InputBox("again", "save"), "");  // no answer left: cancelled
+  EXPECT_EQ(app.InputBox("Enter the name of your animation:", "save").text, "wave");
+  EXPECT_EQ(app.InputBox("again", "save").text, "");  // no answer left: cancelled
 
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);
   EXPECT_EQ(backend.MessageBoxes()[0].icon, MsgBoxIcon::Critical);

@@ -149,12 +149,37 @@ INSTANTIATE_TEST_SUITE_P(
         UnsafeNameCase{"an 8.3 alias with a space", "my wave~2", animation::NameFault::ShortNameAlias}),
     [](const auto& row) { return test_support::RowName(row.param.what); });
 
+// A name with characters the code page lacks reaches the program as
+// look-alikes ("abc" for a fullwidth "ａｂｃ") or "?": saved under those, the
+// animation would be another's, or get the forbidden-character message for
+// a "?" the user never typed. It is refused for what it is.
+TEST_F(SaveTest, ANameOutsideTheCodePageIsRefusedAndNothingSaved) {
+  editorForm.framesText.SetText("abcd");
+  folder.Write("abc.faf", "other\r\n");
+  for (const char* asConverted : {"abc", "w?ve", ""}) {
+    SCOPED_TRACE(asConverted);
+    backend.ClearMessageBoxes();
+    backend.QueueInputBoxAnswerOutsideCodePage(asConverted);
+    ui::SaveCustomAnimation(mainForm, editorForm);
+    ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+    EXPECT_EQ(backend.MessageBoxes()[0],
+              (HeadlessBackend::MessageBoxRecord{std::string(ui::kNameOutsideCodePageText),
+                                                 MsgBoxIcon::Exclamation, "save"}));
+  }
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"abc.faf"});
+  EXPECT_EQ(folder.Read("abc.faf"), "other\r\n");
+  EXPECT_TRUE(CustomEntries().empty());
+  EXPECT_EQ(backend.Pumps(), 0);
+  EXPECT_NE(ui::kNameOutsideCodePageText.find("cannot be used in a file name on this system"), std::string::npos);
+}
+
 TEST_F(SaveTest, BadNameTextsSayWhatIsNotAllowed) {
   using animation::NameFault;
   EXPECT_NE(ui::BadNameText(NameFault::ForbiddenCharacter).find("\\ / : * ? \" < > |"), std::string::npos);
   for (const char* device : {"CON,", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "COM0 to COM9", "LPT0 to LPT9"})
     EXPECT_NE(ui::BadNameText(NameFault::DeviceName).find(device), std::string::npos) << device;
   EXPECT_NE(ui::BadNameText(NameFault::TooLong).find("251"), std::string::npos);
+  EXPECT_NE(ui::BadNameText(NameFault::HalfCharacter).find("two-byte character"), std::string::npos);
 }
 
 TEST_F(SaveTest, TheOldFileStaysWholeWhileTheNewOneIsBeingMade) {

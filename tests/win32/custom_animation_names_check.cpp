@@ -11,6 +11,9 @@
 //   listed name that Save would refuse is not read;
 // - a save removes what a killed save left, and nothing else;
 // - a path too long is told apart from other failures;
+// - a name typed into the save box is read as UTF-16: one the code page
+//   cannot hold exactly (fullwidth letters, whose best fit is plain ones) is
+//   refused, and nothing is saved under a look-alike;
 // - whole files read through the system's calls: every byte as written,
 //   nothing from a folder, a device or a file over the size asked for, and
 //   the paths they are named by joined and split as Windows spells them.
@@ -23,6 +26,8 @@
 #include <vector>
 
 #include "check.h"
+#include "toolkit/timer.h"
+#include "window_probes.h"
 #include "platform/file_io.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless_backend.h"
@@ -251,6 +256,96 @@ void InProgramFolder() {
         "Exit writes the shortcut into the program folder");
 }
 
+// The save box on the Win32 backend, given text as the user types or pastes
+// it, as UTF-16 (WM_SETTEXT to a Unicode field): a name the code page cannot
+// hold exactly gets the message that says so and saves nothing; one it can
+// hold is saved as typed, and read back from its file. In code page 932
+// (run with --typed-names under LANG=ja_JP.UTF-8) names whose second byte
+// is that of \ or | are saved too.
+struct TypedCase {
+  const char* what;
+  const wchar_t* typed;
+  bool saved;
+  const char* file;  // what would be written (for a refused name, its best fit)
+};
+
+void TypedNamesOutsideTheCodePage() {
+  using Case = TypedCase;
+  const std::vector<Case> cases =
+      ::GetACP() == 932
+          ? std::vector<Case>{
+                {"so, second byte 0x5C", L"\u30BD", true, "\x83\x5C.faf"},
+                {"hyou and ji, second bytes 0x5C", L"\u8868\u793A", true, "\x95\x5C\x8E\xA6.faf"},
+                {"po, second byte 0x7C", L"wave\u30DD", true, "wave\x83\x7C.faf"},
+                {"c with acute, outside code page 932", L"w\u0107ve", false, "wcve.faf"},
+            }
+          : std::vector<Case>{
+                {"fullwidth letters", L"\uFF41\uFF42\uFF43", false, "abc.faf"},
+                {"c with acute, outside Windows-1252", L"w\u0107ve", false, "wcve.faf"},
+                {"e with acute, inside Windows-1252", L"\u00E9t\u00E9", true, "\xE9t\xE9.faf"},
+            };
+  toolkit::win32::Win32Backend backend;
+  toolkit::Application app(backend);
+  const fs::path folder(app.ProgramFolder().native());
+  ui::MainForm mainForm(app);
+  ui::EditorForm editorForm(app);
+  editorForm.framesText.SetText("ab");
+  for (const Case& c : cases) {
+    bool typed = false, fieldUnicode = false;
+    std::string said;
+    // Ticks inside the boxes' own loops: types into the save box, then reads
+    // and closes the message box that follows, if any.
+    toolkit::Timer user(app, "user", 20, true);
+    user.onTimer = [&] {
+      HWND box = check::FindBox(ui::kSaveTitle.data());
+      if (!box) return;
+      HWND field = ::FindWindowExA(box, nullptr, "Edit", nullptr);
+      if (field && !typed) {
+        typed = true;
+        fieldUnicode = ::IsWindowUnicode(field) != FALSE;
+        ::SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.typed));
+        ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+      } else if (!field) {
+        // A message box's text is its static control 0xFFFF.
+        char text[512] = {};
+        ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+        said = text;
+        ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+      }
+    };
+    // Wine run with a LANG whose locale the host lacks has the code page
+    // but cannot hold such a name on the host's disk: there the save fails
+    // only at the disk, past the name's checks.
+    const fs::path wideFile = folder / (std::wstring(c.typed) + L".faf");
+    const bool diskHoldsIt = WriteWide(wideFile, "");
+    ::DeleteFileW(wideFile.c_str());
+    ui::SaveCustomAnimation(mainForm, editorForm);
+    user.SetEnabled(false);
+    const fs::path file = folder / platform::PathFromAnsi(c.file).native();
+    const bool written = ::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES;
+    Check(typed && fieldUnicode, std::string(c.what) + ": the save box's field is a Unicode window and was typed in");
+    if (c.saved && !diskHoldsIt) {
+      Check(said == ui::kSaveFailedText, std::string(c.what) + ": passes the name's checks (the disk here cannot hold "
+                                                               "the name, so the write fails; said \"" + said + "\")");
+      std::printf("skip %s: saved and read back (the disk here cannot hold the name)\n", c.what);
+    } else if (c.saved) {
+      const std::string name = std::string(c.file).substr(0, std::string(c.file).size() - 4);
+      Check(said.empty() && written && mainForm.animationList.ListCount() > 0 &&
+                mainForm.animationList.List(mainForm.animationList.ListCount() - 1) == name,
+            std::string(c.what) + ": saved under the name typed (said \"" + said + "\")");
+      const ui::CustomAnimationRead read = ui::ReadCustomAnimation(app, name);
+      Check(read.fault == ui::ReadFault::None && read.frames == std::vector<std::string>{"ab"},
+            std::string(c.what) + ": read back from its file");
+    } else {
+      Check(said.starts_with("The name holds characters that cannot be used in a file name on this system") &&
+                !written,
+            std::string(c.what) + " (code page " + std::to_string(::GetACP()) +
+                "): refused with the message that says why, nothing saved (said \"" + said + "\")");
+    }
+    ::DeleteFileW(file.c_str());
+  }
+}
+
 // Runs a copy of this program from `folder`; its lines go to our output.
 bool RunCopyIn(const fs::path& folder) {
   wchar_t self[MAX_PATH * 4] = {};
@@ -344,6 +439,10 @@ void WholeFileReads(const fs::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--typed-names") {
+    TypedNamesOutsideTheCodePage();
+    return check::Summary();
+  }
   if (argc > 1 && std::string(argv[1]) == kChildFlag) {
     try {
       InProgramFolder();
@@ -373,6 +472,7 @@ int main(int argc, char** argv) {
     ProgramFolderOutsideTheCodePage(root, L"\uFF46\uFF4F\uFF4F", "fullwidth letters beside their plain twin");
     Check(Names(root / L"foo").empty(), "nothing is written into the plain twin");
     ::RemoveDirectoryW((root / L"foo").c_str());
+    TypedNamesOutsideTheCodePage();
   } catch (const std::exception& exception) {
     Check(false, std::string("no exception: ") + exception.what());
   }

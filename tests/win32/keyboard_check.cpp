@@ -247,7 +247,7 @@ void BoxesInFrontTakingKeys(Application& app, Win32Backend& backend) {
     // Keys lost: the check fails instead of waiting for ever.
     if (HWND still = FindBox("Name")) PostMessageA(still, WM_COMMAND, IDCANCEL, 0);
   };
-  const std::string answer = app.InputBox("Name:", "Name", "ab");
+  const std::string answer = app.InputBox("Name:", "Name", "ab").text;
   Check(owner == secondWindow, "the input box belongs to the window that was active");
   Check(boxSeen && activeBox == boxSeen, "the input box is the active window");
   Check(fieldFocused, "its field has the focus");

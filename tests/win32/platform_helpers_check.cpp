@@ -1,7 +1,8 @@
 // The platform layer's Win32 helpers that the program's input box and the
 // messenger simulator share, against the real user32 (run under Wine in CI):
 // a dialog made from an in-memory template, and a window's text read by
-// asking the window or as the system keeps it.
+// asking the window or as the system keeps it; the code page's lead bytes
+// as the system reports them.
 #include <windows.h>
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/ansi_path.h"
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/window_text.h"
 #include "check.h"
@@ -117,7 +119,27 @@ void WindowTexts() {
 
 }  // namespace
 
+// The table read from GetCPInfo's ranges holds exactly the bytes the
+// system calls lead bytes of its code page (none in a single-byte one;
+// under LANG=ja_JP.UTF-8, code page 932: 0x81-0x9F and 0xE0-0xFC).
+void LeadBytesOfTheCodePage() {
+  const text::LeadBytes& leadBytes = platform::AnsiLeadBytes();
+  int leads = 0, differ = 0;
+  for (unsigned value = 0; value < 256; ++value) {
+    const bool lead = leadBytes.IsLead(static_cast<char>(value));
+    leads += lead;
+    differ += lead != (::IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(value)) != FALSE);
+  }
+  Check(differ == 0, "code page " + std::to_string(::GetACP()) + ": the " + std::to_string(leads) +
+                         " lead bytes read are the system's");
+  if (::GetACP() == 932) {
+    Check(leads == 31 + 29 && leadBytes.IsLead('\x81') && leadBytes.IsLead('\xFC') && !leadBytes.IsLead('\xA0'),
+          "code page 932: 0x81-0x9F and 0xE0-0xFC");
+  }
+}
+
 int main() {
+  LeadBytesOfTheCodePage();
   TemplateMakesTheDialog();
   TemplateTextsInTheCodePage();
   WindowTexts();

@@ -381,9 +381,9 @@ void TimersInsideBoxes(Application& app, CheckForm& form, Win32Backend& backend)
     };
   };
   answer({VK_END, 'x', 'y', VK_RETURN});
-  Check(app.InputBox("Type:", "Check Input", "ab") == "abxy", "input box: default text, typing, Enter is OK");
+  Check(app.InputBox("Type:", "Check Input", "ab").text == "abxy", "input box: default text, typing, Enter is OK");
   answer({'z', VK_ESCAPE});
-  Check(app.InputBox("Type:", "Check Input", "ab").empty(), "input box: Esc is Cancel, an empty answer");
+  Check(app.InputBox("Type:", "Check Input", "ab").text.empty(), "input box: Esc is Cancel, an empty answer");
   ticker.SetEnabled(false);
 }
 

@@ -7,4 +7,9 @@ Path PathFromAnsi(std::string_view text) { return Path(std::string(text)); }
 
 std::optional<std::string> AnsiFromPath(const Path& path) { return path.native(); }
 
+const text::LeadBytes& AnsiLeadBytes() {
+  static const text::LeadBytes none;
+  return none;
+}
+
 }  // namespace platform

@@ -64,13 +64,13 @@ void HeadlessBackend::LetOthersRun(int maxMs) {
   }
 }
 
-std::string HeadlessBackend::ShowInputBox(std::string_view prompt, std::string_view title,
-                                          std::string_view defaultText) {
+InputBoxAnswer HeadlessBackend::ShowInputBox(std::string_view prompt, std::string_view title,
+                                             std::string_view defaultText) {
   inputBoxes_.push_back({std::string(prompt), std::string(title), std::string(defaultText)});
   if (onInputBox) onInputBox(inputBoxes_.back());
   if (inputBoxOpenMs_ > 0) RunModalLoopUntil(now_ + inputBoxOpenMs_);
   if (inputAnswers_.empty()) return {};
-  std::string answer = std::move(inputAnswers_.front());
+  InputBoxAnswer answer = std::move(inputAnswers_.front());
   inputAnswers_.pop_front();
   return answer;
 }

@@ -42,7 +42,7 @@ class HeadlessBackend : public ToolkitBackend {
   void DispatchPendingInput() override;
   void WaitForInput(int maxMs) override;
   void ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) override;
-  std::string ShowInputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+  InputBoxAnswer ShowInputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
   platform::Path ProgramFolder() override { return programFolder_; }
   [[noreturn]] void EndProgram() override;
   void LetOthersRun(int maxMs) override;
@@ -61,7 +61,12 @@ class HeadlessBackend : public ToolkitBackend {
   void ScheduleInput(std::int64_t delayMs, std::function<void()> action);
 
   // Answers for the coming input boxes, in order; none left means Cancel.
-  void QueueInputBoxAnswer(std::string answer) { inputAnswers_.push_back(std::move(answer)); }
+  void QueueInputBoxAnswer(std::string answer) { inputAnswers_.push_back({std::move(answer), true}); }
+  // An answer with characters the system's code page lacks, which the
+  // program receives as `asConverted` (look-alikes, "?").
+  void QueueInputBoxAnswerOutsideCodePage(std::string asConverted) {
+    inputAnswers_.push_back({std::move(asConverted), false});
+  }
 
   // Runs while a message box is open, before it closes (for instance to let
   // a test see the program's state at that moment).
@@ -104,7 +109,7 @@ class HeadlessBackend : public ToolkitBackend {
   platform::Path programFolder_ = platform::Path::Current();
   ExternalWorld* world_ = nullptr;
   std::deque<Scheduled> scheduled_;
-  std::deque<std::string> inputAnswers_;
+  std::deque<InputBoxAnswer> inputAnswers_;
   std::vector<MessageBoxRecord> messageBoxes_;
   std::vector<InputBoxRecord> inputBoxes_;
   std::vector<std::string> moves_;

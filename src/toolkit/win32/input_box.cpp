@@ -11,7 +11,7 @@ constexpr WORD kFieldId = 101;
 
 struct InputBoxState {
   std::string prompt, title, defaultText;
-  std::optional<std::string> answer;
+  std::optional<InputBoxAnswer> answer;
 };
 
 // Calls no program code, so nothing can throw through the dialog's loop.
@@ -19,7 +19,7 @@ INT_PTR CALLBACK InputBoxProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
   switch (message) {
     case WM_INITDIALOG: {
       auto* state = reinterpret_cast<InputBoxState*>(lParam);
-      ::SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+      ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
       ::SetWindowTextA(dialog, state->title.c_str());
       ::SetDlgItemTextA(dialog, kPromptId, state->prompt.c_str());
       ::SetDlgItemTextA(dialog, IDOK, "OK");
@@ -31,9 +31,12 @@ INT_PTR CALLBACK InputBoxProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
       return FALSE;  // the focus is set
     }
     case WM_COMMAND: {
-      auto* state = reinterpret_cast<InputBoxState*>(::GetWindowLongPtrA(dialog, DWLP_USER));
+      auto* state = reinterpret_cast<InputBoxState*>(::GetWindowLongPtrW(dialog, DWLP_USER));
       const WORD id = LOWORD(wParam);
-      if (id == IDOK && state) state->answer = wsys::WindowText(::GetDlgItem(dialog, kFieldId));
+      if (id == IDOK && state) {
+        wsys::TypedText typed = wsys::TypedWindowText(::GetDlgItem(dialog, kFieldId));
+        state->answer = InputBoxAnswer{std::move(typed.text), typed.fitsCodePage};
+      }
       if (id == IDOK || id == IDCANCEL) {
         ::EndDialog(dialog, id);
         return TRUE;
@@ -47,8 +50,8 @@ INT_PTR CALLBACK InputBoxProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
-std::optional<std::string> RunInputBox(HWND owner, std::string_view prompt, std::string_view title,
-                                       std::string_view defaultText) {
+std::optional<InputBoxAnswer> RunInputBox(HWND owner, std::string_view prompt, std::string_view title,
+                                          std::string_view defaultText) {
   // Laid out in dialog units: the prompt beside the buttons, the field below.
   // The texts are set once it exists.
   using wsys::ControlClass;
@@ -60,7 +63,9 @@ std::optional<std::string> RunInputBox(HWND owner, std::string_view prompt, std:
   dialog.Add(ControlClass::Edit, "", kFieldId, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, {7, 70, 226, 13});
 
   InputBoxState state{std::string(prompt), std::string(title), std::string(defaultText), std::nullopt};
-  ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr), dialog.Get(), owner, &InputBoxProcedure,
+  // The W call makes the dialog and its controls Unicode windows; the A
+  // calls that set the texts convert them from the code page.
+  ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner, &InputBoxProcedure,
                             reinterpret_cast<LPARAM>(&state));
   return state.answer;
 }

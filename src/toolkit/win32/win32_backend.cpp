@@ -144,13 +144,13 @@ void Win32Backend::ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::s
   });
 }
 
-std::string Win32Backend::ShowInputBox(std::string_view prompt, std::string_view title,
-                                       std::string_view defaultText) {
+InputBoxAnswer Win32Backend::ShowInputBox(std::string_view prompt, std::string_view title,
+                                          std::string_view defaultText) {
   HWND owner = state_->windows.BoxOwner();
-  std::optional<std::string> answer;
+  std::optional<InputBoxAnswer> answer;
   state_->RunModal(owner, OtherWindows::Disabled,
                    [&] { answer = RunInputBox(owner, prompt, title, defaultText); });
-  return answer.value_or(std::string());
+  return answer.value_or(InputBoxAnswer{});
 }
 
 platform::Path RunningProgramFolder() {

@@ -43,7 +43,7 @@ class Win32Backend final : public ToolkitBackend {
   void DispatchPendingInput() override;
   void WaitForInput(int maxMs) override;
   void ShowMessageBox(std::string_view text, MsgBoxIcon icon, std::string_view title) override;
-  std::string ShowInputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+  InputBoxAnswer ShowInputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
   platform::Path ProgramFolder() override;
   [[noreturn]] void EndProgram() override;
   void LetOthersRun(int maxMs) override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ansi_path.h"
 #include "text/ansi_text.h"
 #include "text/lines.h"
 #include "ui/custom_animation_store.h"
@@ -25,6 +26,9 @@ std::string_view BadNameText(animation::NameFault fault) {
     case NameFault::ShortNameAlias:
       return "An animation name cannot contain ~ followed by a digit (as in WAVELE~1): Windows may take it for "
              "the short name of another animation's file, which saving would replace. Nothing has been saved.";
+    case NameFault::HalfCharacter:
+      return "An animation name cannot hold the first half of a two-byte character without its second half. "
+             "Nothing has been saved.";
     case NameFault::None: break;
   }
   return {};
@@ -32,10 +36,17 @@ std::string_view BadNameText(animation::NameFault fault) {
 
 void SaveCustomAnimation(MainForm& mainForm, EditorForm& editorForm) {
   toolkit::Application& app = mainForm.App();
-  const std::string name = app.InputBox(kSavePrompt, kSaveTitle, "");
+  const toolkit::InputBoxAnswer answer = app.InputBox(kSavePrompt, kSaveTitle, "");
+  // Saved under look-alikes ("abc" for a fullwidth "ａｂｃ"), the animation
+  // would not be the one the user named, and could replace another.
+  if (!answer.fitsCodePage) {
+    app.MsgBox(kNameOutsideCodePageText, toolkit::MsgBoxIcon::Exclamation, kSaveTitle);
+    return;
+  }
+  const std::string& name = answer.text;
   // Cancel, nothing typed or only spaces: no effect and no message.
   if (text::RemoveSpaces(name).empty()) return;
-  if (const animation::NameFault fault = animation::CheckNameToSave(name);
+  if (const animation::NameFault fault = animation::CheckNameToSave(name, platform::AnsiLeadBytes());
       fault != animation::NameFault::None) {
     app.MsgBox(BadNameText(fault), toolkit::MsgBoxIcon::Exclamation, kSaveTitle);
     return;

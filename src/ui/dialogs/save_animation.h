@@ -23,6 +23,10 @@ inline constexpr std::string_view kSavePathTooLongText =
     "than the 259 characters Windows allows. Choose a shorter name, or move the program to a folder with a "
     "shorter path. Nothing has been changed; an animation saved before under this name is kept as it was.";
 
+inline constexpr std::string_view kNameOutsideCodePageText =
+    "The name holds characters that cannot be used in a file name on this system (its code page lacks "
+    "them). Use other characters. Nothing has been saved.";
+
 // What the user is told when the typed name cannot be a file name.
 std::string_view BadNameText(animation::NameFault fault);
 

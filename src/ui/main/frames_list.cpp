@@ -1,12 +1,22 @@
 #include "ui/main/frames_list.h"
 
-#include <optional>
+#include <cstddef>
 #include <vector>
 
 #include "animation/frame_generators.h"
 #include "ui/custom_animation_store.h"
 
 namespace ui {
+namespace {
+
+// 100000 as "100,000".
+std::string ThousandsSeparated(std::size_t number) {
+  std::string digits = std::to_string(number);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+}  // namespace
 
 std::string UnreadableText(std::string_view name) {
   std::string message = "The custom animation \"";
@@ -14,6 +24,15 @@ std::string UnreadableText(std::string_view name) {
   message +=
       "\" could not be read. Its file may have been deleted or moved, or it may not be readable. "
       "No frames have been loaded.";
+  return message;
+}
+
+std::string TooManyFramesText(std::string_view name) {
+  std::string message = "The custom animation \"";
+  message += name;
+  message += "\" could not be read: it has more than ";
+  message += ThousandsSeparated(kMaxCustomAnimationFrames);
+  message += " frames, the most an animation may have. No frames have been loaded.";
   return message;
 }
 
@@ -43,12 +62,17 @@ void BuildAnimation10(MainForm& mainForm) { BuildAnimation(mainForm, 10); }
 
 void LoadCustomAnimation(MainForm& mainForm, std::string_view name) {
   mainForm.framesList.Clear();
-  std::optional<std::vector<std::string>> frames = ReadCustomAnimation(mainForm.App(), name);
-  if (!frames) {
-    mainForm.App().MsgBoxWhenFree(UnreadableText(name), toolkit::MsgBoxIcon::Critical, kUnreadableTitle);
-    return;
+  CustomAnimationRead read = ReadCustomAnimation(mainForm.App(), name);
+  switch (read.fault) {
+    case ReadFault::None: break;
+    case ReadFault::Unreadable:
+      mainForm.App().MsgBoxWhenFree(UnreadableText(name), toolkit::MsgBoxIcon::Critical, kUnreadableTitle);
+      return;
+    case ReadFault::TooManyFrames:
+      mainForm.App().MsgBoxWhenFree(TooManyFramesText(name), toolkit::MsgBoxIcon::Critical, kUnreadableTitle);
+      return;
   }
-  for (std::string& frame : *frames) mainForm.framesList.AddItem(std::move(frame));
+  for (std::string& frame : read.frames) mainForm.framesList.AddItem(std::move(frame));
 }
 
 }  // namespace ui

@@ -14,6 +14,8 @@ inline constexpr std::string_view kUnreadableTitle = "Custom Animation";
 
 // The text shown when the file of a listed custom animation cannot be read.
 std::string UnreadableText(std::string_view name);
+// The text shown when it has more than kMaxCustomAnimationFrames frames.
+std::string TooManyFramesText(std::string_view name);
 
 void BuildAnimation1(MainForm& mainForm);
 void BuildAnimation2(MainForm& mainForm);
