@@ -22,7 +22,7 @@ for ((k = 1; k <= runs; k++)); do
   fi
 done
 echo "== $runs runs in $((SECONDS - start)) s; failures by case:"
-cat "$out"/run-*.log | sed -n -E 's/.*Test +#[0-9]+: (e2e\.[a-z_]+) .*\*\*\*(Failed|Timeout).*/\1/p' | sort | uniq -c || true
+cat "$out"/run-*.log | sed -n -E 's/.*Test +#[0-9]+: (e2e\.[a-z0-9_]+) .*\*\*\*(Failed|Timeout).*/\1/p' | sort | uniq -c || true
 demo_failures=0
 for ((k = 1; k <= demos; k++)); do
   if DEMO_OUT=$out/demo-$k env -u DISPLAY bash scripts/demo.sh >"$out/demo-$k.log" 2>&1; then
