@@ -1,6 +1,7 @@
 #include "toolkit/win32/input_pump.h"
 
 #include "toolkit/win32/win32_message_pump.h"
+#include "toolkit/win32/window_kinds.h"
 
 namespace toolkit::win32 {
 namespace {
@@ -19,17 +20,6 @@ bool IsMultiLineEdit(HWND window) {
   char className[16] = {};
   ::GetClassNameA(window, className, sizeof className);
   return lstrcmpiA(className, "Edit") == 0 && (::GetWindowLongPtrA(window, GWL_STYLE) & ES_MULTILINE) != 0;
-}
-
-// A message box or the input box: the system's dialog class.
-bool IsBox(HWND window) {
-  char className[16] = {};
-  ::GetClassNameA(window, className, sizeof className);
-  return lstrcmpA(className, "#32770") == 0;
-}
-
-bool IsOfThisThread(HWND window) {
-  return window && ::GetWindowThreadProcessId(window, nullptr) == ::GetCurrentThreadId();
 }
 
 }  // namespace

@@ -2,14 +2,9 @@
 
 #include <utility>
 
+#include "toolkit/win32/window_kinds.h"
+
 namespace toolkit::win32 {
-namespace {
-
-bool IsOfThisThread(HWND window) {
-  return window && ::GetWindowThreadProcessId(window, nullptr) == ::GetCurrentThreadId();
-}
-
-}  // namespace
 
 void KeyboardKeeper::TakeBack(DWORD process, bool workEnds) {
   HWND before = workEnds ? std::exchange(ownerAtStart_, nullptr) : ownerAtStart_;
