@@ -46,7 +46,7 @@ HBITMAP GdiResources::Bitmap(const std::string& name, int dpi, SIZE size) {
     else if (dpi == kDesignDpi)
       image = LoadPackedBitmap(::GetModuleHandleA(nullptr), upper.c_str());
     else if (maker_)
-      image = maker_(upper, size.cx, size.cy, dpi);
+      image = reinterpret_cast<HBITMAP>(maker_(upper, size.cx, size.cy, dpi));
     found = bitmaps_.emplace(key, OwnedGdi<HBITMAP>(image)).first;
   }
   return found->second.get();

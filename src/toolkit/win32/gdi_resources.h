@@ -6,15 +6,14 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <map>
 #include <tuple>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <utility>
 
 #include "toolkit/control.h"
+#include "toolkit/win32/picture_maker.h"
 
 namespace toolkit::win32 {
 
@@ -52,10 +51,6 @@ class FontSet {
   OwnedGdi<HFONT> font_, underlined_, bold_;
 };
 
-// Draws the named picture (in upper case) to fill width x height pixels on
-// a screen of `dpi` dots per inch; nullptr when it has no such picture.
-using PictureMaker = std::function<HBITMAP(const std::string& name, int width, int height, int dpi)>;
-
 class GdiResources {
  public:
   GdiResources();
@@ -68,12 +63,12 @@ class GdiResources {
   // program; at any other resolution drawn anew by the picture maker, never
   // a stretched copy. nullptr when there is none.
   HBITMAP Bitmap(const std::string& name, int dpi, SIZE size);
-  void SetPictureMaker(PictureMaker maker) { maker_ = std::move(maker); }
+  void SetPictureMaker(PictureMaker maker) { maker_ = maker; }
 
  private:
   std::map<int, FontSet> fonts_;
   OwnedGdi<HBRUSH> boxBrush_;
-  PictureMaker maker_;
+  PictureMaker maker_ = nullptr;
   // Misses too, as nullptr.
   std::map<std::tuple<std::string, int, LONG, LONG>, OwnedGdi<HBITMAP>> bitmaps_;
 };

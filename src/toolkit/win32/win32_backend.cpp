@@ -19,17 +19,11 @@
 #include "toolkit/win32/keyboard_keeper.h"
 #include "toolkit/win32/modal_timers.h"
 #include "toolkit/win32/win32_message_pump.h"
+#include "toolkit/win32/window_kinds.h"
 #include "toolkit/win32/window_registry.h"
 
 namespace toolkit::win32 {
 namespace {
-
-// A message box or the input box: the system's dialog class.
-bool IsBox(HWND window) {
-  char className[16] = {};
-  ::GetClassNameA(window, className, sizeof className);
-  return lstrcmpA(className, "#32770") == 0;
-}
 
 BOOL CALLBACK EndBox(HWND window, LPARAM) {
   if (IsBox(window)) ::EndDialog(window, IDCANCEL);
@@ -238,15 +232,7 @@ void Win32Backend::NoteKeyboardOwner() { state_->keyboard.NoteOwner(); }
 void Win32Backend::TakeKeyboardBackFrom(std::uint32_t process) { state_->keyboard.TakeBack(process, true); }
 void Win32Backend::KeepKeyboardFrom(std::uint32_t process) { state_->keyboard.TakeBack(process, false); }
 
-void Win32Backend::DrawPicturesWith(PictureMaker maker) {
-  if (!maker) {
-    state_->gdi.SetPictureMaker(nullptr);
-    return;
-  }
-  state_->gdi.SetPictureMaker([maker](const std::string& name, int width, int height, int dpi) {
-    return reinterpret_cast<HBITMAP>(maker(name, width, height, dpi));
-  });
-}
+void Win32Backend::DrawPicturesWith(PictureMaker maker) { state_->gdi.SetPictureMaker(maker); }
 
 std::uintptr_t Win32Backend::NativeHandleOf(const Form& form) const {
   const FormWindow* window = state_->windows.Find(form);

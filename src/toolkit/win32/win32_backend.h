@@ -25,6 +25,7 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/control.h"
+#include "toolkit/win32/picture_maker.h"
 
 namespace toolkit::win32 {
 
@@ -55,11 +56,9 @@ class Win32Backend final : public ToolkitBackend {
   void KeepKeyboardFrom(std::uint32_t process) override;
 
   // Draws the forms' pictures for screens of other resolutions than 96 dots
-  // per inch (the program's packed pictures are drawn for 96): given the
-  // picture's name in upper case, the box's size in pixels and the
-  // resolution, returns a new bitmap (an HBITMAP) the backend then owns, or
-  // 0. Without one, such screens show the pictures' plain stand-ins.
-  using PictureMaker = std::uintptr_t (*)(const std::string& name, int width, int height, int dpi);
+  // per inch (the program's packed pictures are drawn for 96); the backend
+  // owns the bitmaps it makes. Without one, such screens show the pictures'
+  // plain stand-ins.
   void DrawPicturesWith(PictureMaker maker);
 
   // The native window that shows `form` (an HWND); 0 while it is not loaded.
