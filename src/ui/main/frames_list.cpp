@@ -16,24 +16,26 @@ std::string ThousandsSeparated(std::size_t number) {
   return digits;
 }
 
-}  // namespace
-
-std::string UnreadableText(std::string_view name) {
+// "The custom animation "<name>" could not be read", then why.
+std::string CouldNotBeRead(std::string_view name, std::string_view why) {
   std::string message = "The custom animation \"";
   message += name;
-  message +=
-      "\" could not be read. Its file may have been deleted or moved, or it may not be readable. "
-      "No frames have been loaded.";
+  message += "\" could not be read";
+  message += why;
   return message;
 }
 
+}  // namespace
+
+std::string UnreadableText(std::string_view name) {
+  return CouldNotBeRead(name,
+                        ". Its file may have been deleted or moved, or it may not be readable. "
+                        "No frames have been loaded.");
+}
+
 std::string TooManyFramesText(std::string_view name) {
-  std::string message = "The custom animation \"";
-  message += name;
-  message += "\" could not be read: it has more than ";
-  message += ThousandsSeparated(kMaxCustomAnimationFrames);
-  message += " frames, the most an animation may have. No frames have been loaded.";
-  return message;
+  return CouldNotBeRead(name, ": it has more than " + ThousandsSeparated(kMaxCustomAnimationFrames) +
+                                  " frames, the most an animation may have. No frames have been loaded.");
 }
 
 void BuildAnimation(MainForm& mainForm, int number) {
