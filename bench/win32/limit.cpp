@@ -52,9 +52,8 @@ void WriteFile(const std::filesystem::path& file, const std::string& kind, std::
   if (kind == "frames") {
     for (std::size_t i = 0; i < size; ++i) out << Frame(i, length) << "\r\n";
   } else {
-    const std::string lineEnds(1 << 20, '\n');
     std::string block;
-    while (block.size() < lineEnds.size()) block += "\r\n";
+    while (block.size() < (1u << 20)) block += "\r\n";
     for (std::size_t written = 0; written < size; written += block.size()) out << block;
   }
   Expect(static_cast<bool>(out), "the file could not be written");
@@ -65,6 +64,17 @@ double Since(double startMs) { return bench::PreciseMs() - startMs; }
 // The program's idle turn after the user's action.
 void Settle(toolkit::Application& app) { app.WaitForEvents(0); }
 
+// One step in the open drop-down: ms until the list is drawn again and the
+// program idle.
+template <typename Step>
+double Timed(toolkit::Application& app, HWND list, Step step) {
+  const double start = bench::PreciseMs();
+  step();
+  ::RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW);
+  Settle(app);
+  return Since(start);
+}
+
 // Opens the frames drop-down and moves through it, each step until drawn.
 void DropDown(const std::string& prefix, toolkit::win32::Win32Backend& backend, toolkit::Application& app,
               ui::Program& program) {
@@ -74,59 +84,32 @@ void DropDown(const std::string& prefix, toolkit::win32::Win32Backend& backend, 
   Expect(::GetComboBoxInfo(combo, &info) && info.hwndList, "the frames drop-down has no list");
   HWND list = info.hwndList;
 
-  double start = bench::PreciseMs();
-  ::SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
-  ::RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW);
-  Settle(app);
-  bench::Result(prefix, "dropdown_open_ms", Since(start));
+  bench::Result(prefix, "dropdown_open_ms", Timed(app, list, [&] { ::SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0); }));
   Expect(::SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) != 0, "the drop-down did not open");
 
   std::vector<double> pages;
-  for (int i = 0; i < 50; ++i) {
-    start = bench::PreciseMs();
-    ::SendMessageA(list, WM_VSCROLL, SB_PAGEDOWN, 0);
-    ::RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW);
-    Settle(app);
-    pages.push_back(Since(start));
-  }
+  for (int i = 0; i < 50; ++i)
+    pages.push_back(Timed(app, list, [&] { ::SendMessageA(list, WM_VSCROLL, SB_PAGEDOWN, 0); }));
   bench::Result(prefix, "dropdown_page_down_median_ms", bench::Percentile(pages, 50));
   bench::Result(prefix, "dropdown_page_down_max_ms", bench::Percentile(pages, 100));
   for (const auto& [what, code] : {std::pair{"bottom", SB_BOTTOM}, std::pair{"top", SB_TOP}}) {
-    start = bench::PreciseMs();
-    ::SendMessageA(list, WM_VSCROLL, static_cast<WPARAM>(code), 0);
-    ::RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW);
-    Settle(app);
-    bench::Result(prefix, std::string("dropdown_scroll_to_") + what + "_ms", Since(start));
+    bench::Result(prefix, std::string("dropdown_scroll_to_") + what + "_ms",
+                  Timed(app, list, [&] { ::SendMessageA(list, WM_VSCROLL, static_cast<WPARAM>(code), 0); }));
   }
   // A thumb dragged to the middle: the position is 16-bit in the message,
   // so the list's own scroll bar is set as a drag would.
-  start = bench::PreciseMs();
-  ::SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(program.mainForm.framesList.ListCount() / 2), 0);
-  ::RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW);
-  Settle(app);
-  bench::Result(prefix, "dropdown_jump_to_middle_ms", Since(start));
+  const auto middle = static_cast<WPARAM>(program.mainForm.framesList.ListCount() / 2);
+  bench::Result(prefix, "dropdown_jump_to_middle_ms",
+                Timed(app, list, [&] { ::SendMessageA(list, LB_SETTOPINDEX, middle, 0); }));
 
   // Page Down and End in the open drop-down move the selection: the
   // program's own handler runs for each.
   std::vector<double> keys;
-  for (int i = 0; i < 20; ++i) {
-    start = bench::PreciseMs();
-    ::SendMessageA(combo, WM_KEYDOWN, VK_NEXT, 0);
-    ::RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW);
-    Settle(app);
-    keys.push_back(Since(start));
-  }
+  for (int i = 0; i < 20; ++i) keys.push_back(Timed(app, list, [&] { ::SendMessageA(combo, WM_KEYDOWN, VK_NEXT, 0); }));
   bench::Result(prefix, "dropdown_key_page_down_max_ms", bench::Percentile(keys, 100));
-  start = bench::PreciseMs();
-  ::SendMessageA(combo, WM_KEYDOWN, VK_END, 0);
-  ::RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW);
-  Settle(app);
-  bench::Result(prefix, "dropdown_key_end_ms", Since(start));
+  bench::Result(prefix, "dropdown_key_end_ms", Timed(app, list, [&] { ::SendMessageA(combo, WM_KEYDOWN, VK_END, 0); }));
 
-  start = bench::PreciseMs();
-  ::SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
-  Settle(app);
-  bench::Result(prefix, "dropdown_close_ms", Since(start));
+  bench::Result(prefix, "dropdown_close_ms", Timed(app, list, [&] { ::SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0); }));
 }
 
 }  // namespace
