@@ -30,7 +30,8 @@ class EditorForm : public SkinnedForm {
   // The frames being edited, one per line, lines ended by CR LF.
   toolkit::TextBox framesText{"framesText"};
 
-  // Label buttons.
+  // Label buttons. "lowerr-case" is spelt so on purpose, as users have
+  // always read it: leave it.
   toolkit::Label lowerCaseButton{"lowerCaseButton", "L-case", kWhite,
                                  "This will convert all the text above to lowerr-case."};
   toolkit::Label upperCaseButton{"upperCaseButton", "U-case", kWhite,

@@ -15,6 +15,8 @@
 
 namespace ui {
 
+// Kept as users know it, small letters and "dont" included: not a slip to
+// correct.
 inline constexpr std::string_view kEditorWarningText =
     "you can only edit the spaces and character cases and you must have a maximum of 16 characters! if you dont "
     "it might cause this program to error.";

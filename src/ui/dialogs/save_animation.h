@@ -11,6 +11,7 @@
 namespace ui {
 
 inline constexpr std::string_view kSavePrompt = "Enter the name of your animation:";
+// In small letters on purpose: the box has always been titled so.
 inline constexpr std::string_view kSaveTitle = "save";
 
 inline constexpr std::string_view kSaveFailedText =

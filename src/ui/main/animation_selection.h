@@ -8,6 +8,7 @@
 
 namespace ui {
 
+// The capital after the semicolon ("; To keep") is the text's own: keep it.
 inline constexpr std::string_view kTooLongText =
     "Your screen name is too long for this animation; To keep this program from having an error, all "
     "spaces from all frames have been removed.";

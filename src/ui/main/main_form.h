@@ -74,6 +74,8 @@ class MainForm : public SkinnedForm {
   toolkit::Label speedCaption{"speedCaption", "Speed (fast):", kLightBlue};
   toolkit::TextBox speedBox{"speedBox", "1", /*locked=*/true};
   toolkit::HScrollBar speedSlider{"speedSlider", 1, 10, 1};
+  // "Screenname" in one word, "Currect" and the space after its colon are
+  // the window's own, as users know it: do not correct them.
   toolkit::Label screenNameCaption{"screenNameCaption", "Your Screenname:", kLightBlue};
   toolkit::TextBox screenNameBox{"screenNameBox"};
   toolkit::Label currentFormatCaption{"currentFormatCaption", "Currect Format: ", kLightBlue};
@@ -92,6 +94,7 @@ class MainForm : public SkinnedForm {
   // Label buttons.
   toolkit::Label customAnimationButton{"customAnimationButton", "Custom Animation", kWhite,
                                        "Make your own animation."};
+  // "Format you" and "with out" are the tooltip's own wording: keep them.
   toolkit::Label formatButton{"formatButton", "Format", kWhite,
                               "Format you screen name on aim, quickly, with out having to manually do it on aim."};
   toolkit::Label startStopButton{"startStopButton", "Start", kWhite, "Start the animation."};

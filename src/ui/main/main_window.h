@@ -16,6 +16,8 @@
 namespace ui {
 
 inline constexpr std::string_view kProgramTitle = "Vornel Screen Name Animator";
+// These two keep the program's old wording ("aim" in small letters, "sign on
+// aim"): users know them this way; not to be corrected.
 inline constexpr std::string_view kNotSignedOnText =
     "The aim window was not detected, you need to sign on aim before you can use this.";
 inline constexpr std::string_view kBuddyListGoneText = "aim window not found.";
@@ -26,7 +28,9 @@ inline constexpr std::string_view kStopCaption = "Stop";
 inline constexpr std::string_view kStopToolTip = "Stop the animation.";
 
 // What the user is told when a frame is not accepted; "[Start]" shows that a
-// fault, not the user, stopped the animation.
+// fault, not the user, stopped the animation. "can by changed", "sn" and
+// "including spaced" are the texts' own, as users have always read them:
+// leave them as they are.
 inline constexpr std::string_view kRefusedWhilePlayingText =
     "There was an error with one of the frames in your animation. Make sure all the screen names "
     "(frames) in your animation are the same as your original screen name, only cases can by changed, "
