@@ -41,6 +41,7 @@ step() {
 
 step bash scripts/ensure-packages.sh libgtest-dev
 step bash scripts/windows-packages.sh
+step bash scripts/ensure-locale.sh ja_JP.UTF-8  # for the Windows checks in code page 932
 jobs=$(nproc)
 
 step cmake --preset native
