@@ -5,6 +5,7 @@
 #include "ui/main/frames_list.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -407,11 +408,15 @@ TEST_F(AnimationTest, AFileOfMoreFramesThanTheLimitIsRefusedAndSaysTheLimit) {
             std::string::npos);
 }
 
-TEST_F(AnimationTest, FileWithoutReadPermissionIsUnreadable) {
-  folder.Write("locked.faf", "abcd\r\n");
-  const fs::path file = folder.Path() / "locked.faf";
-  fs::permissions(file, fs::perms::none);
-  if (std::ifstream(file).is_open()) GTEST_SKIP() << "permission bits do not stop this user (root)";
+// A file that is there but that no one may open, as one the user may not
+// read. Permission bits would not stop root, who runs the tests in CI; a
+// write-only file of the kernel's refuses reading to everyone.
+TEST_F(AnimationTest, FileThatCannotBeOpenedIsUnreadable) {
+  const fs::path writeOnly = "/sys/bus/platform/uevent";
+  ASSERT_TRUE(fs::is_regular_file(writeOnly));
+  ASSERT_FALSE(std::ifstream(writeOnly).is_open());
+  fs::create_symlink(writeOnly, folder.Path() / "locked.faf");
+  mainForm.framesList.AddItem("old");
   ui::LoadCustomAnimation(mainForm, "locked");
   EXPECT_TRUE(Frames().empty());
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);

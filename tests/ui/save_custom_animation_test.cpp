@@ -1,7 +1,5 @@
 #include "ui/dialogs/save_animation.h"
 
-#include <sys/resource.h>
-
 #include <csignal>
 #include <ostream>
 #include <string>
@@ -12,6 +10,7 @@
 #include "animation/animation_list.h"
 #include "ui/main/animation_selection.h"
 #include "support/animation_fixture.h"
+#include "support/resource_limit.h"
 #include "support/test_names.h"
 
 namespace animation_test {
@@ -223,15 +222,26 @@ TEST_F(FailedSaveTest, TargetNameTakenByAFolder) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
 }
 
-TEST_F(FailedSaveTest, ReadOnlyFolder) {
+// No file can be made beside the old one, as in a folder the user may not
+// write. Permission bits would not stop root, who runs the tests in CI: here
+// the process may open no more files, which stops anyone at the same call.
+TEST_F(FailedSaveTest, NoFileCanBeMadeInTheFolder) {
   folder.Write("wave.faf", "old\r\n");
-  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-  if (std::ofstream(folder.Path() / "probe").is_open()) {
-    fs::remove(folder.Path() / "probe");
-    GTEST_SKIP() << "permission bits do not stop this user (root)";
+  // The same failure once before, where the folder is missing: the
+  // sanitizer checks an object's type at a call the first time through a
+  // pipe, which the limit would refuse.
+  ExpectNothingLost(folder.Path() / "missing");
+  backend.ClearMessageBoxes();
+  backend.SetProgramFolder(folder.Path().string());
+  {
+    const test_support::ResourceLimit noMoreFiles(RLIMIT_NOFILE, 0);
+    ASSERT_TRUE(noMoreFiles.Set());
+    Save("wave");
   }
-  ExpectNothingLost(folder.Path());
-  fs::permissions(folder.Path(), fs::perms::owner_all);
+  ASSERT_EQ(backend.MessageBoxes().size(), 1u);
+  EXPECT_EQ(backend.MessageBoxes()[0], (HeadlessBackend::MessageBoxRecord{std::string(ui::kSaveFailedText),
+                                                                          MsgBoxIcon::Critical, "save"}));
+  EXPECT_TRUE(CustomEntries().empty());
   EXPECT_EQ(folder.Read("wave.faf"), "old\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"wave.faf"});
 }
@@ -253,23 +263,15 @@ TEST_F(FailedSaveTest, PathTooLongSaysSo) {
 // larger than a few bytes while the save runs.
 class FileSizeLimit {
  public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
+  explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)), limit_(RLIMIT_FSIZE, bytes) {}
+  ~FileSizeLimit() { std::signal(SIGXFSZ, oldHandler_); }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool Set() const { return limit_.Set(); }
 
  private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
+  void (*oldHandler_)(int);
+  test_support::ResourceLimit limit_;
 };
 
 TEST_F(FailedSaveTest, WritingStopsPartWay) {
@@ -278,6 +280,7 @@ TEST_F(FailedSaveTest, WritingStopsPartWay) {
   editorForm.framesText.SetText(std::string(100000, 'q'));
   {
     const FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.Set());
     Save("wave");
   }
   ASSERT_EQ(backend.MessageBoxes().size(), 1u);

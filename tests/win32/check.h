@@ -3,8 +3,12 @@
 // code from the count of failures.
 #pragma once
 
+#include <windows.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <source_location>
+#include <string>
 #include <string_view>
 
 namespace check {
@@ -21,6 +25,16 @@ inline bool Check(bool ok, std::string_view what, std::source_location where = s
   std::fflush(stdout);
   if (!ok) ++failures;
   return ok;
+}
+
+// Whether the run is in the code page it is meant for: Wine takes it from
+// LANG, and a run in another would check another code page's texts.
+inline bool InCodePage(unsigned expected, std::source_location where = std::source_location::current()) {
+  const char* lang = std::getenv("LANG");
+  return Check(::GetACP() == expected,
+               "in code page " + std::to_string(expected) + " (it is " + std::to_string(::GetACP()) + "; LANG=" +
+                   (lang ? lang : "") + ")",
+               where);
 }
 
 inline int Summary() {

@@ -260,8 +260,8 @@ void InProgramFolder() {
 // it, as UTF-16 (WM_SETTEXT to a Unicode field): a name the code page cannot
 // hold exactly gets the message that says so and saves nothing; one it can
 // hold is saved as typed, and read back from its file. In code page 932
-// (run with --typed-names under LANG=ja_JP.UTF-8) names whose second byte
-// is that of \ or | are saved too.
+// (run with --typed-names 932 under LANG=ja_JP.UTF-8) names whose second
+// byte is that of \ or | are saved too.
 struct TypedCase {
   const char* what;
   const wchar_t* typed;
@@ -269,10 +269,13 @@ struct TypedCase {
   const char* file;  // what would be written (for a refused name, its best fit)
 };
 
-void TypedNamesOutsideTheCodePage() {
+void TypedNamesOutsideTheCodePage(unsigned codePage) {
   using Case = TypedCase;
+  if (!check::InCodePage(codePage)) return;
+  if (!Check(codePage == 932 || codePage == 1252, "typed names known for code page " + std::to_string(codePage)))
+    return;
   const std::vector<Case> cases =
-      ::GetACP() == 932
+      codePage == 932
           ? std::vector<Case>{
                 {"so, second byte 0x5C", L"\u30BD", true, "\x83\x5C.faf"},
                 {"hyou and ji, second bytes 0x5C", L"\u8868\u793A", true, "\x95\x5C\x8E\xA6.faf"},
@@ -314,21 +317,22 @@ void TypedNamesOutsideTheCodePage() {
       }
     };
     // Wine run with a LANG whose locale the host lacks has the code page
-    // but cannot hold such a name on the host's disk: there the save fails
-    // only at the disk, past the name's checks.
-    const fs::path wideFile = folder / (std::wstring(c.typed) + L".faf");
-    const bool diskHoldsIt = WriteWide(wideFile, "");
-    ::DeleteFileW(wideFile.c_str());
+    // but cannot hold such a name on the host's disk: the save would fail
+    // only at the disk, and the row would prove nothing.
+    if (c.saved) {
+      const fs::path wideFile = folder / (std::wstring(c.typed) + L".faf");
+      const bool diskHoldsIt = WriteWide(wideFile, "");
+      ::DeleteFileW(wideFile.c_str());
+      if (!Check(diskHoldsIt, std::string(c.what) + ": the disk holds the name (it needs the host's locale of "
+                                                    "LANG: bash scripts/ensure-locale.sh)"))
+        continue;
+    }
     ui::SaveCustomAnimation(mainForm, editorForm);
     user.SetEnabled(false);
     const fs::path file = folder / platform::PathFromAnsi(c.file).native();
     const bool written = ::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES;
     Check(typed && fieldUnicode, std::string(c.what) + ": the save box's field is a Unicode window and was typed in");
-    if (c.saved && !diskHoldsIt) {
-      Check(said == ui::kSaveFailedText, std::string(c.what) + ": passes the name's checks (the disk here cannot hold "
-                                                               "the name, so the write fails; said \"" + said + "\")");
-      std::printf("skip %s: saved and read back (the disk here cannot hold the name)\n", c.what);
-    } else if (c.saved) {
+    if (c.saved) {
       const std::string name = std::string(c.file).substr(0, std::string(c.file).size() - 4);
       Check(said.empty() && written && mainForm.animationList.ListCount() > 0 &&
                 mainForm.animationList.List(mainForm.animationList.ListCount() - 1) == name,
@@ -439,8 +443,9 @@ void WholeFileReads(const fs::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "--typed-names") {
-    TypedNamesOutsideTheCodePage();
+  // --typed-names N: only the typed names, in code page N.
+  if (argc == 3 && std::string(argv[1]) == "--typed-names") {
+    TypedNamesOutsideTheCodePage(static_cast<unsigned>(std::stoul(argv[2])));
     return check::Summary();
   }
   if (argc > 1 && std::string(argv[1]) == kChildFlag) {
@@ -472,7 +477,8 @@ int main(int argc, char** argv) {
     ProgramFolderOutsideTheCodePage(root, L"\uFF46\uFF4F\uFF4F", "fullwidth letters beside their plain twin");
     Check(Names(root / L"foo").empty(), "nothing is written into the plain twin");
     ::RemoveDirectoryW((root / L"foo").c_str());
-    TypedNamesOutsideTheCodePage();
+    // The names above are written in it too.
+    TypedNamesOutsideTheCodePage(1252);
   } catch (const std::exception& exception) {
     Check(false, std::string("no exception: ") + exception.what());
   }

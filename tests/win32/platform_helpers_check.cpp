@@ -2,11 +2,13 @@
 // messenger simulator share, against the real user32 (run under Wine in CI):
 // a dialog made from an in-memory template, and a window's text read by
 // asking the window or as the system keeps it; the code page's lead bytes
-// as the system reports them.
+// as the system reports them and 8-bit texts in it. Run twice, in code page
+// 1252 and in code page 932 (--code-page N says which).
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
-#include <cstdio>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -64,13 +66,22 @@ void TemplateMakesTheDialog() {
 }
 
 // Texts are 8-bit in the ANSI code page, not Latin-1: 0x80 is the euro
-// sign in code page 1252, where Latin-1 has a control character.
+// sign in code page 1252, where Latin-1 has a control character; in code
+// page 932 two bytes make one character, the second of them may be that of
+// a backslash.
 void TemplateTextsInTheCodePage() {
-  if (GetACP() != 1252) {
-    std::printf("skip the code page's texts: code page %u, not 1252\n", GetACP());
-    return;
-  }
-  const std::string text = "Caf\xE9 \x80 5";
+  const struct {
+    unsigned codePage;
+    std::string text;
+    std::wstring wide;
+  } texts[] = {
+      {1252, "Caf\xE9 \x80 5", L"Caf\u00E9 \u20AC 5"},
+      {932, "\x95\x5C\x8E\xA6 \x83\x5C 5", L"\u8868\u793A \u30BD 5"},
+  };
+  const auto known = std::find_if(std::begin(texts), std::end(texts),
+                                  [](const auto& t) { return t.codePage == ::GetACP(); });
+  if (!Check(known != std::end(texts), "texts to check in code page " + std::to_string(::GetACP()))) return;
+  const std::string& text = known->text;
   wsys::DialogTemplate layout(text, WS_POPUP | WS_CAPTION, {0, 0, 100, 40});
   layout.Add(ControlClass::Static, text, 0xFFFF, SS_LEFT, {5, 5, 90, 10});
   HWND dialog = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), layout.Get(), nullptr, &QuietDialog, 0);
@@ -79,7 +90,7 @@ void TemplateTextsInTheCodePage() {
   Check(wsys::WindowText(GetWindow(dialog, GW_CHILD)) == text, "8-bit control text as given");
   wchar_t wide[16] = {};
   GetWindowTextW(dialog, wide, 16);
-  Check(wide[5] == 0x20AC, "the title holds the euro sign");
+  Check(wide == known->wide, "the title holds the code page's characters");
   DestroyWindow(dialog);
 }
 
@@ -120,8 +131,8 @@ void WindowTexts() {
 }  // namespace
 
 // The table read from GetCPInfo's ranges holds exactly the bytes the
-// system calls lead bytes of its code page (none in a single-byte one;
-// under LANG=ja_JP.UTF-8, code page 932: 0x81-0x9F and 0xE0-0xFC).
+// system calls lead bytes of its code page: none in code page 1252; in
+// code page 932, 0x81-0x9F and 0xE0-0xFC.
 void LeadBytesOfTheCodePage() {
   const text::LeadBytes& leadBytes = platform::AnsiLeadBytes();
   int leads = 0, differ = 0;
@@ -132,13 +143,19 @@ void LeadBytesOfTheCodePage() {
   }
   Check(differ == 0, "code page " + std::to_string(::GetACP()) + ": the " + std::to_string(leads) +
                          " lead bytes read are the system's");
+  if (::GetACP() == 1252) Check(leads == 0, "code page 1252: no lead bytes");
   if (::GetACP() == 932) {
     Check(leads == 31 + 29 && leadBytes.IsLead('\x81') && leadBytes.IsLead('\xFC') && !leadBytes.IsLead('\xA0'),
           "code page 932: 0x81-0x9F and 0xE0-0xFC");
   }
 }
 
-int main() {
+// --code-page N: the run is meant to be in that code page (Wine takes it
+// from LANG), and fails at once if it is not.
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--code-page" &&
+      !check::InCodePage(static_cast<unsigned>(std::stoul(argv[2]))))
+    return check::Summary();
   LeadBytesOfTheCodePage();
   TemplateMakesTheDialog();
   TemplateTextsInTheCodePage();
