@@ -420,6 +420,27 @@ void MoveByPointer(CheckForm& form, Win32Backend& backend) {
   Check(captureAtMove == nullptr, "the capture is let go before the move");
 }
 
+// A move that neither the program nor the user made, after the window shows
+// and before the user first presses the mouse on it, is put back: under Wine
+// a window manager that frames the window as it shows can leave Wine with a
+// place the window is not at, and every click would land beside it. After a
+// press (a drag starts so) a move stays.
+void PlaceHeldUntilPressed(Application& app, CheckForm& form, Win32Backend& backend) {
+  HWND window = Hwnd(backend.NativeHandleOf(form));
+  const auto at = [window](int left, int top) {
+    RECT place;
+    return GetWindowRect(window, &place) && place.left == left && place.top == top;
+  };
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump(app, 200);
+  Check(at(kFormLeft, kFormTop), "a move made by nobody before the first press is put back");
+  PostPress(window, 200, 190);
+  Pump(app, 50);
+  SetWindowPos(window, nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump(app, 200);
+  Check(at(10, 20), "after a press, a move stays");
+}
+
 void UnloadAndClose(Application& app, CheckForm& form, Win32Backend& backend) {
   HWND window = Hwnd(backend.NativeHandleOf(form));
   int unloads = 0;
@@ -506,6 +527,7 @@ int main() {
   OnFreshForm(TimersInsideBoxes);
   OnFreshForm([](Application&, CheckForm& form, Win32Backend& backend) { MoveByPointer(form, backend); });
   OnFreshForm(UnloadAndClose);
+  OnFreshForm(PlaceHeldUntilPressed);
   EndFromClick();
   EndInsideBox();
   return check::Summary();

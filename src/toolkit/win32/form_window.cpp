@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kClassName = kFormClassName;
 // Child identifiers start above IDOK and IDCANCEL, which the dialog keys send.
 constexpr int kFirstChildId = 100;
+// Posted to a form window whose place was changed by neither the program
+// nor the user, to put it back once the change has been handled.
+constexpr UINT kWmPutBack = WM_APP + 0x41;
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
   WNDCLASSEXA existing{};
@@ -61,6 +64,7 @@ FormWindow::FormWindow(Form& form, WindowServices& services) : form_(&form), ser
   ::CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, form.Caption().c_str(), WS_POPUP | WS_CLIPCHILDREN, place.left,
                     place.top, place.width, place.height, nullptr, nullptr, instance, this);
   if (!hwnd_) return;
+  placed_ = POINT{place.left, place.top};
   tooltips_ = std::make_unique<LabelTooltips>(hwnd_);
   covers_ = std::make_unique<CoverWindows>(*this);
   CreatePeers();
@@ -98,7 +102,19 @@ void FormWindow::CreatePeers() {
 }
 
 void FormWindow::SetVisible(bool visible) {
-  if (hwnd_) ::ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+  if (!hwnd_) return;
+  if (visible) holdingPlace_ = true;
+  ::ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+}
+
+// A move while the window holds its place is put back (see holdingPlace_);
+// any other is where the window is from now on.
+void FormWindow::PlaceChanged(const WINDOWPOS& position) {
+  if ((position.flags & SWP_NOMOVE) || (position.x == placed_.x && position.y == placed_.y)) return;
+  if (holdingPlace_ && !moving_)
+    ::PostMessageA(hwnd_, kWmPutBack, 0, 0);
+  else
+    placed_ = POINT{position.x, position.y};
 }
 
 void FormWindow::UpdateCaption() {
@@ -244,6 +260,15 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
       pressed_ = nullptr;
       return 0;
+    case WM_WINDOWPOSCHANGED:
+      PlaceChanged(*reinterpret_cast<const WINDOWPOS*>(lParam));
+      return ::DefWindowProcA(hwnd_, message, wParam, lParam);
+    case kWmPutBack: {
+      RECT now;
+      if (holdingPlace_ && ::GetWindowRect(hwnd_, &now) && (now.left != placed_.x || now.top != placed_.y))
+        ::SetWindowPos(hwnd_, nullptr, placed_.x, placed_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     case WM_CLOSE:
       // Alt+F4 or another program's close: the form unloads, as when the
       // program unloads it (the main window's Unload ends the program).
@@ -260,6 +285,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // The system's move loop runs instead of the program's: the timers go on.
       if (!moving_) services_.timers.Enter();
       moving_ = true;
+      holdingPlace_ = false;
       return 0;
     case WM_EXITSIZEMOVE:
       if (moving_) services_.timers.Leave();
@@ -308,6 +334,7 @@ void FormWindow::MouseButton(UINT message, POINT point) {
   if (!TakesInput()) return;
   const bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
   if (down) {
+    holdingPlace_ = false;  // the user may drag it from here on
     Peer* hit = PeerAt(point);
     if (!hit) return;
     pressed_ = hit;
@@ -335,6 +362,7 @@ void FormWindow::DpiChanged(int dpi, const RECT& suggested) {
   if (!hwnd_ || !form_ || dpi <= 0 || dpi == scale_.Dpi()) return;
   scale_ = DpiScale(dpi);
   const Rect size = scale_.WindowToScreen(form_->Bounds());
+  placed_ = POINT{suggested.left, suggested.top};
   ::SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, size.width, size.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   for (auto& peer : peers_) peer->DpiChanged();

@@ -102,6 +102,7 @@ class FormWindow {
   void Activated(bool active);
   void DialogCommand(WORD id);
   void DpiChanged(int dpi, const RECT& suggested);
+  void PlaceChanged(const WINDOWPOS& position);
 
   Form* form_;
   WindowServices& services_;
@@ -114,6 +115,16 @@ class FormWindow {
   Peer* pressed_ = nullptr;  // the drawn control that has the mouse captured
   HWND lastFocus_ = nullptr;
   bool moving_ = false;  // inside the system's move loop
+  // Where the program put the window, and whether it still holds it there:
+  // from the window's showing until the user first presses the mouse on it
+  // (a drag starts so), no move but the program's own is the user's. Under
+  // Wine a window manager that frames the window as it first shows can leave
+  // Wine with a place the window is not at (an earlier configure event read
+  // through the new frame, at the screen's corner): the window then shows
+  // where it was put while every click lands beside it. Such a move is
+  // undone, which puts the two back in agreement.
+  POINT placed_{};
+  bool holdingPlace_ = false;
 };
 
 }  // namespace toolkit::win32
