@@ -16,8 +16,23 @@ wine_tool() {
   if [ -x "/usr/lib/wine/$1" ]; then echo "/usr/lib/wine/$1"; else command -v "$1" || true; fi
 }
 WINE64=${WINE64:-$(wine_tool wine64)}
+WINE32=${WINE32:-$(wine_tool wine)}
 WINESERVER=${WINESERVER:-$(wine_tool wineserver)}
-export WINE64 WINESERVER
+export WINE64 WINE32 WINESERVER
+
+# wine_for PROGRAM_EXE: the loader that runs the program in its own process:
+# the 64-bit loader hands a 32-bit program to start.exe, which runs it as
+# another process (whose windows then carry another pid).
+wine_for() {
+  local at machine
+  at=$(od -An -t u4 -j 60 -N 4 "$1" | tr -d ' ') || return 1
+  machine=$(od -An -t x2 -j $((at + 4)) -N 2 "$1" | tr -d ' ') || return 1
+  case $machine in
+    8664) echo "$WINE64" ;;
+    014c) echo "$WINE32" ;;
+    *) echo "wine_for: $1 is not a Windows program of a known machine ($machine)" >&2; return 1 ;;
+  esac
+}
 
 # built_program BUILD_DIR TARGET: the path of a CMake target's program,
 # asked of the build's own Ninja graph, so no script spells where a target

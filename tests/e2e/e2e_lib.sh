@@ -11,7 +11,6 @@ set -euo pipefail
 
 # shellcheck source=../../scripts/lib/wine-desktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine-desktop.sh"
-E2E_WINE=${E2E_WINE:-$WINE64}
 
 MAIN_TITLE="Vornel Screen Name Animator"
 BODY=35  # title strip height: body controls sit below it
@@ -49,7 +48,10 @@ e2e_begin() {
 
 e2e_end() {
   local status=$? pid
-  [ $status -eq 0 ] || shot "at-failure" || true
+  if [ $status -ne 0 ]; then
+    shot "at-failure" || true
+    windows_report >"$WORK/windows-at-failure.txt" 2>&1 || true
+  fi
   # Each program is ended and waited for, so that nothing of this case is
   # left to the next.
   for pid in ${HOST_PID:-} ${SIM_PID:-} ${TARGET_PID:-}; do
@@ -62,14 +64,44 @@ e2e_end() {
   [ -z "${E2E_OWN_DESKTOP:-}" ] || desktop_stop
 }
 
+# fail MESSAGE: the case fails, saying why. Called inside a command
+# substitution or a pipeline, where its exit would end only that subshell and
+# read as "false" or "nothing", it also ends the case itself.
+E2E_MAIN_PID=$BASHPID
+trap 'exit 1' USR1
+# windows_report: every X window of the program and the messenger, shown or
+# not, with its title and place, and which one has the keyboard: what a
+# failure leaves for a look afterwards.
+windows_report() {
+  local pid id
+  echo "active: $(xdotool getactivewindow 2>/dev/null || echo none) '$(active_window_name)'"
+  pointer_report
+  for pid in ${HOST_PID:-} ${SIM_PID:-} ${TARGET_PID:-}; do
+    echo "process $pid:"
+    for id in $(xdotool search --all --pid "$pid" 2>/dev/null); do
+      printf '  %s %s %s\n' "$id" "'$(xdotool getwindowname "$id" 2>/dev/null || true)'" \
+        "$(xwininfo -id "$id" 2>/dev/null | sed -n -E 's/^ *(Map State|Absolute upper-left X|Absolute upper-left Y|Width|Height|Override Redirect State): */\1=/p' | paste -sd' ')"
+    done
+  done
+}
+
 fail() {
   echo "$CASE: $*" >&2
+  [ "$BASHPID" = "$E2E_MAIN_PID" ] || kill -USR1 "$E2E_MAIN_PID" 2>/dev/null || true
   exit 1
+}
+
+# second_click WHAT: the case clicks again because X may have dropped its
+# first click. Printed, and counted for each case in second-clicks.txt of
+# its folder (scripts/e2e-repeat.sh adds them up).
+second_click() {
+  echo "$CASE: second click: $*" >&2
+  echo "$*" >>"$WORK/second-clicks.txt"
 }
 
 # start_messenger [SIMULATOR OPTIONS...]: the messenger simulator as a
 # program of its own (messenger-sim.exe, E2E_MESSENGER_SIM) from a folder
-# of its own, as a user has it; waits until it runs. It takes only its real
+# of its own, as a user has it, logging to SIM_LOG; waits until it runs. It takes only its real
 # format command, which the program reads from messenger-sim.exe's menu
 # resources where Wine will not let it walk the live menu of another
 # process. Its windows come up without taking the keyboard, as on Windows,
@@ -82,7 +114,9 @@ start_messenger() {
   cp "$E2E_MESSENGER_SIM" "$WORK/messenger/messenger-sim.exe"
   local background=--in-background
   [ "${E2E_MESSENGER_ACTIVATES:-0}" != 1 ] || background=
-  (cd "$WORK" && exec "$E2E_WINE" messenger/messenger-sim.exe --log sim.log $background \
+  local loader
+  loader=$(wine_for "$WORK/messenger/messenger-sim.exe") || fail "no loader for $E2E_MESSENGER_SIM"
+  (cd "$WORK" && exec "$loader" messenger/messenger-sim.exe --log "$(basename "$SIM_LOG")" $background \
     "$@" >"$WORK/messenger.out" 2>&1) &
   SIM_PID=$!
   wait_until 30 grep -qs '^[0-9.]* started$' "$SIM_LOG" ||
@@ -91,7 +125,9 @@ start_messenger() {
 
 # start_program: the program from its folder; does not wait for a window.
 start_program() {
-  (cd "$WORK" && exec "$E2E_WINE" "$PROGRAM_NAME" >"$WORK/host.out" 2>&1) &
+  local loader
+  loader=$(wine_for "$WORK/$PROGRAM_NAME") || fail "no loader for $WORK/$PROGRAM_NAME"
+  (cd "$WORK" && exec "$loader" "$PROGRAM_NAME" >"$WORK/host.out" 2>&1) &
   HOST_PID=$!
 }
 
@@ -110,20 +146,28 @@ start_host() {
 }
 
 # x_search XDOTOOL_SEARCH_ARGS...: the matching X windows, one a line, none
-# when nothing matches. A window that goes while xdotool walks the tree
-# makes it fail with BadWindow, which the messenger's boxes do all the time
-# while playing: then it is asked again.
+# when nothing matches (xdotool then exits 1 and says nothing). A window
+# that goes while xdotool walks the tree makes it fail with BadWindow, which
+# the messenger's boxes do all the time while playing: then it is asked
+# again. Any other error fails the case: it is not "no window".
 x_search() {
-  local i out
+  local i out status errors=$WORK/x_search.$BASHPID.err
   for ((i = 0; i < 30; i++)); do
-    if out=$(xdotool search "$@" 2>"$WORK/x_search.err"); then
+    status=0
+    out=$(xdotool search "$@" 2>"$errors") || status=$?
+    if [ "$status" -eq 0 ]; then
+      rm -f "$errors"
       printf '%s\n' "$out"
       return 0
     fi
-    grep -q BadWindow "$WORK/x_search.err" || return 0
+    if [ "$status" -eq 1 ] && [ ! -s "$errors" ]; then
+      rm -f "$errors"
+      return 0
+    fi
+    grep -q BadWindow "$errors" || fail "xdotool search $* failed (exit $status): $(head -3 "$errors")"
     sleep 0.05
   done
-  fail "xdotool search $* kept failing: $(head -1 "$WORK/x_search.err")"
+  fail "xdotool search $* kept failing: $(head -1 "$errors")"
 }
 
 # The messenger's windows on the screen: its buddy list (the one titled
@@ -175,7 +219,7 @@ clear_notices_after_the_next() {
 # go). Its boxes go, each writing its last 'visible' line, and the
 # messenger ends; fails unless it has within 20 s.
 close_messenger() {
-  "$E2E_WINE" taskkill /im messenger-sim.exe >"$WORK/taskkill.out" 2>&1 ||
+  "$WINE64" taskkill /im messenger-sim.exe >"$WORK/taskkill.out" 2>&1 ||
     fail "taskkill did not reach the messenger: $(cat "$WORK/taskkill.out")"
   wait_until 20 bash -c "! kill -0 $SIM_PID 2>/dev/null" || fail "the messenger did not end when its windows were closed"
   SIM_PID=
@@ -194,7 +238,9 @@ start_typing_target() {
   TYPED_FILE=$WORK/other/typed.txt
   # shellcheck disable=SC2034  # read by the cases
   TARGET_EVENTS=$WORK/other/events.txt
-  (cd "$WORK/other" && exec "$E2E_WINE" typing-target.exe typed.txt events.txt >"$WORK/other/typing-target.out" 2>&1) &
+  local loader
+  loader=$(wine_for "$WORK/other/typing-target.exe") || fail "no loader for $E2E_TYPING_TARGET"
+  (cd "$WORK/other" && exec "$loader" typing-target.exe typed.txt events.txt >"$WORK/other/typing-target.out" 2>&1) &
   TARGET_PID=$!
   wait_until 30 test -f "$TYPED_FILE" || fail "typing-target.exe did not start"
   local i
@@ -431,33 +477,45 @@ select_editor_text() {
 
 # The main window's label buttons and lists (centres of their places).
 click_start_stop() { click_main 219 158; }
-# start_playing: clicks Start until the messenger's log shows a format
-# command after it. A click that lands before the button is enabled (the
-# program's watch enables it within 100 ms of the sign-on, or later on a
-# busy machine) is not taken.
+# start_enabled: Start is drawn in white, as an enabled label button is
+# (grey while the messenger is not signed on).
+start_enabled() {
+  window_place "$MAIN_WINDOW"
+  local area pixels
+  area="$(px 29)x$(px 13)+$((PLACE_X + $(px 205)))+$((PLACE_Y + $(px $((BODY + 152)))))"
+  # Read whole before it is searched: a search that stops at the first match
+  # would end the reading with a broken pipe.
+  pixels=$(import -window root -crop "$area" -depth 8 txt:-) || fail "could not read the screen's area $area"
+  grep -qi '#FFFFFF' <<<"$pixels"
+}
+# start_playing: once Start is enabled, clicks it once and waits for the
+# messenger's log to show a format command after it. Where X may have
+# dropped the click, one second click is allowed and counted.
 start_playing() {
-  local before i
+  local before
   before=$(log_count ' format-command$')
-  for ((i = 0; i < 5; i++)); do
-    click_start_stop
-    if wait_until 3 log_has_at_least ' format-command$' $((before + 1)); then return 0; fi
-  done
-  fail "Start did not start the animation in 5 clicks; $(pointer_report)"
+  wait_until 10 start_enabled || fail "Start was not enabled within 10 s; $(pointer_report)"
+  click_start_stop
+  wait_until 5 log_has_at_least ' format-command$' $((before + 1)) && return 0
+  second_click "Start did not start the animation within 5 s; $(pointer_report)"
+  click_start_stop
+  wait_until 5 log_has_at_least ' format-command$' $((before + 1)) ||
+    fail "Start did not start the animation after a second click; $(pointer_report)"
 }
 # shellcheck disable=SC2120  # a case presses it with another button
 click_exit() { click_main 263 158 "$@"; }
-# exit_program WHAT: clicks Exit until the program has ended (a click on a
-# busy machine can land before the window takes clicks); fails saying WHAT.
+# exit_program WHAT: clicks Exit once and waits for the program to end;
+# where X may have dropped the click, one second click is allowed and
+# counted. Fails saying WHAT.
 exit_program() {
-  local i
-  for ((i = 0; i < 3; i++)); do
+  click_exit
+  if ! wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null"; then
+    shot "exit-not-taken"
+    second_click "Exit did not end the program within 10 s; $(pointer_report)"
     click_exit
-    if wait_until 5 bash -c "! kill -0 $HOST_PID 2>/dev/null"; then
-      HOST_PID=
-      return 0
-    fi
-  done
-  fail "$1"
+    wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "$1; $(pointer_report)"
+  fi
+  HOST_PID=
 }
 # These two open a window and wait for it to be in its place. (Whether it
 # has the keyboard cannot be read from X: Wine keeps the X focus on the
@@ -526,10 +584,17 @@ shot() {
 }
 
 # crop_differs AREA REFERENCE OUT: the screen's AREA (WxH+X+Y) now, saved
-# as OUT, is not REFERENCE.
+# as OUT, is not REFERENCE. compare exits 0 for the same pictures, 1 for
+# different ones and 2 when it could not compare them: that fails the case.
 crop_differs() {
-  import -window root -crop "$1" "$3"
-  [ "$(compare -metric AE "$2" "$3" null: 2>&1 || true)" != "0" ]
+  import -window root -crop "$1" "$3" || fail "could not take the screen's area $1"
+  local said status=0
+  said=$(compare -metric AE "$2" "$3" null: 2>&1) || status=$?
+  case $status in
+    0) return 1 ;;
+    1) return 0 ;;
+    *) fail "compare could not compare $2 with $3 (exit $status): $said" ;;
+  esac
 }
 
 # The colour of one screen pixel as "r,g,b" (0-255).
@@ -538,6 +603,6 @@ crop_differs() {
 pixel() {
   local hex
   hex=$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n -E '2s/.*#([0-9A-Fa-f]{6}).*/\1/p')
-  [ -n "$hex" ] || return 1
+  [ -n "$hex" ] || fail "could not read the screen's pixel at $1,$2"
   printf '%d,%d,%d\n' "0x${hex:0:2}" "0x${hex:2:2}" "0x${hex:4:2}"
 }

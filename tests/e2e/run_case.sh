@@ -14,6 +14,9 @@ source "$here/e2e_lib.sh"
 # docs/performance.md); the bound is generous, so that a machine busy with
 # builds passes, while a window left on the screen (seconds) still fails.
 HIDDEN_WITHIN_MS=300
+# The share of keys typed into another program that must arrive while the
+# messenger's windows take the keyboard at every frame (measured: 95 to 100).
+KEYS_ARRIVE_PERCENT=80
 
 # The mean gap in ms between the last N accepted frames.
 mean_gap_of_last() {
@@ -111,7 +114,13 @@ case_dialogs_hidden_while_playing_and_one_off_format() {
   # how long it was seen; then the log is quiet.
   wait_quiet '.' 1 10 || fail "the messenger's log did not go quiet after Stop"
   # Every dialog and box of the messenger stayed hidden, or nearly.
-  local worst
+  # Each frame's dialog and answer box write a line when they go, seen or
+  # not: without them there is nothing to judge.
+  local frames windows worst
+  frames=$(log_count ' accepted ')
+  windows=$(log_count '^[0-9]+ visible (format-dialog|information) ')
+  [ "$windows" -ge $((2 * frames)) ] ||
+    fail "$frames frames were accepted, but the messenger wrote only $windows lines on its dialogs and boxes"
   worst=$(sed -n -E 's/^[0-9]+ visible [a-z-]+ ([0-9]+)$/\1/p' "$SIM_LOG" | sort -n | tail -1)
   [ -z "$worst" ] || [ "$worst" -le "$HIDDEN_WITHIN_MS" ] || fail "a messenger window was visible for $worst ms while playing"
 
@@ -482,6 +491,75 @@ case_release_program_alone() {
   [ -s "$WORK/vornel-site.url" ] || fail "Exit wrote no shortcut"
 }
 
+# The messenger closed while playing, as when the user quits it: one box
+# says so and the animation stops; once the messenger is back and signed on,
+# Start plays again.
+case_messenger_goes_away_while_playing() {
+  start_host --screen-name "Ab Cd"
+  speed_up
+  speed_up
+  start_playing
+  wait_log ' accepted ' 3 15
+  close_messenger
+  wait_until 15 program_boxes_on_screen || fail "no box said that the messenger went away"
+  # Whichever box says it (the frame under way may be the one that meets
+  # the closing), one and only one comes, and the animation stops.
+  ! wait_until "$QUIET_SECONDS" program_has_boxes 2 || fail "more than one box: $(program_box_titles | paste -sd,)"
+  local box
+  box=$(program_boxes)
+  echo "the box: $(program_box_titles)"
+  wait_until 10 program_box_active || fail "the box is not the active window: '$(active_window_name)' is"
+  shot messenger-gone
+  key Return
+  wait_off_screen "$box" 5 || fail "Enter did not close the box $(program_box_titles)"
+  ! wait_until "$QUIET_SECONDS" program_boxes_on_screen ||
+    fail "another box came after the first: $(program_box_titles | paste -sd,)"
+
+  SIM_LOG=$WORK/sim-again.log
+  start_messenger --screen-name "Ab Cd"
+  wait_log ' signed-on ' 1 30
+  wait_until 10 buddy_list_on_screen || fail "the messenger's buddy list is not on the screen again"
+  start_playing
+  wait_log ' accepted ' 3 15
+  click_start_stop
+  [ "$(accepted_frames | head -1)" = "Abcd" ] ||
+    fail "Start, once the messenger was back, played: $(accepted_frames | paste -sd,)"
+}
+
+# The program's boxes on the screen, one X window a line: its visible
+# windows but the main window and tooltips (which the window manager does
+# not manage). Some boxes have no title.
+program_boxes() {
+  local id
+  for id in $(x_search --all --onlyvisible --pid "$HOST_PID"); do
+    [ "$id" != "$MAIN_WINDOW" ] || continue
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: no'; then echo "$id"; fi
+  done
+}
+program_box_titles() {
+  local id
+  for id in $(program_boxes); do echo "'$(xdotool getwindowname "$id" 2>/dev/null || true)'"; done
+}
+program_boxes_on_screen() { [ -n "$(program_boxes)" ]; }
+program_has_boxes() { [ "$(program_boxes | grep -c .)" -ge "$1" ]; }
+
+# The shipped 32-bit program (E2E_ANIMATOR_I686), as many users' Windows
+# are 32-bit: beside the messenger it plays, stops and exits, each with one
+# click.
+case_program_32_bit() {
+  [ -f "${E2E_ANIMATOR_I686:-}" ] || fail "E2E_ANIMATOR_I686 names no 32-bit animator.exe: '${E2E_ANIMATOR_I686:-}'"
+  cp "$E2E_ANIMATOR_I686" "$WORK/$PROGRAM_NAME"
+  start_host --screen-name "Ab Cd"
+  shot started-32-bit
+  start_playing
+  wait_log ' accepted ' 4 15
+  [ "$(accepted_frames | head -4 | paste -sd,)" = "Abcd,ABcd,ABCd,ABCD" ] || fail "frames: $(accepted_frames | paste -sd,)"
+  click_start_stop
+  wait_quiet ' submitted ' 1.5 10 || fail "frames went on after Stop"
+  exit_program "the 32-bit program did not end on Exit"
+  [ -s "$WORK/vornel-site.url" ] || fail "Exit wrote no shortcut"
+}
+
 # frames_cycle FRAME...: every accepted frame, from the first, is the next
 # of these in turn, round and round.
 frames_cycle() {
@@ -661,10 +739,10 @@ case_typing_in_another_program() {
 # keys at 10 a second into another program while frames come at speed 10.
 # The keys that arrive, the frames and the frames refused are written to
 # keys-while-playing.txt. Checked: no frame is refused for a key that landed
-# in the messenger's dialog, none is given up, and what arrives is what was
-# typed, less the keys lost while a messenger window had the keyboard. How many arrive
-# varies from run to run under Wine and its window manager, and is a
-# measurement rather than a check (see docs/performance.md).
+# in the messenger's dialog, none is given up, what arrives is what was
+# typed, less the keys lost while a messenger window had the keyboard, and at
+# least KEYS_ARRIVE_PERCENT of them arrive. How many arrive varies from run
+# to run under Wine and its window manager (docs/performance.md).
 case_typing_while_the_messenger_takes_the_keyboard() {
   E2E_MESSENGER_ACTIVATES=1
   start_host --screen-name "Ab Cd"
@@ -705,29 +783,32 @@ case_typing_while_the_messenger_takes_the_keyboard() {
     "$arrived" $((arrived * 100 / ${#keys})) "$during" "$refused" "$given_up" | tee "$WORK/keys-while-playing.txt"
   [ "$refused" -eq 0 ] || fail "$refused frames were refused: a key landed in the messenger's dialog"
   [ "$given_up" = no ] || fail "a frame was given up while the messenger's windows took the keyboard"
+  [ "$during" -ge 10 ] || fail "only $during frames came while typing: the animation did not go on"
+  # Most keys arrive (docs/performance.md has the shares measured); far
+  # fewer means the keyboard was not given back.
+  [ $((arrived * 100)) -ge $((${#keys} * KEYS_ARRIVE_PERCENT)) ] ||
+    fail "only $arrived of ${#keys} keys typed into another program arrived while playing (at least $KEYS_ARRIVE_PERCENT % should)"
 }
 
 # A messenger in its own process whose menu no file holds
 # (messenger-sim-bare.exe): under Wine, where the live menu of another
 # process cannot be walked, the format command cannot be found, and the
-# program sends nothing and says so at once; on Windows the live walk finds
-# it and the frames go through.
+# program sends nothing and says so at once. (On Windows the live walk
+# finds it; these cases run only under Wine.)
 case_format_command_not_found() {
   [ -f "${E2E_MESSENGER_SIM_BARE:-}" ] || fail "E2E_MESSENGER_SIM_BARE names no messenger-sim-bare.exe"
   E2E_MESSENGER_SIM=$E2E_MESSENGER_SIM_BARE
   start_host --screen-name "Ab Cd"
   click_start_stop
-  if wait_for_program_window "Format Screen Name not found" 10; then
-    shot not-found
-    [ "$(log_count ' format-command')" -eq 0 ] || fail "a command was sent to the messenger though none was found"
-    [ "$(log_count ' accepted ')" -eq 0 ] || fail "frames were accepted though no command was found"
-    key Return
-    wait_until 5 program_window_gone "Format Screen Name not found" || fail "Enter did not close the box"
-    nothing_more ' format-command' || fail "the animation went on after the box"
-    [ "$(log_count ' format-command')" -eq 0 ] || fail "the animation went on after the box"
-  else
-    wait_log ' accepted ' 2 10
-  fi
+  wait_for_program_window "Format Screen Name not found" 10 ||
+    fail "no 'Format Screen Name not found' box; the messenger's log: $(tail -3 "$SIM_LOG" | paste -sd';')"
+  shot not-found
+  [ "$(log_count ' format-command')" -eq 0 ] || fail "a command was sent to the messenger though none was found"
+  [ "$(log_count ' accepted ')" -eq 0 ] || fail "frames were accepted though no command was found"
+  key Return
+  wait_until 5 program_window_gone "Format Screen Name not found" || fail "Enter did not close the box"
+  nothing_more ' format-command' || fail "the animation went on after the box"
+  [ "$(log_count ' format-command')" -eq 0 ] || fail "the animation went on after the box"
 }
 
 # At speed 10 the animation list is opened with the mouse and stays open
