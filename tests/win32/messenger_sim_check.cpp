@@ -4,10 +4,12 @@
 // then its log read back. Last, messenger-sim.exe as a program of its own.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,15 @@ wsys::Hwnd FindBox(const char* title) {
   return 0;
 }
 
+// Every Status box of this process, shown or not.
+std::vector<wsys::Hwnd> StatusBoxes() {
+  std::vector<wsys::Hwnd> boxes;
+  wsys::Hwnd window = 0;
+  while ((window = user32.FindWindowExA(0, window, kDialogClass, "Status")) != 0)
+    if (Mine(window)) boxes.push_back(window);
+  return boxes;
+}
+
 wsys::Hwnd Child(wsys::Hwnd parent, const char* className, wsys::Hwnd after = 0) {
   return parent ? user32.FindWindowExA(parent, after, className, std::nullopt) : 0;
 }
@@ -65,9 +76,9 @@ std::string Seen() {
   return seen;
 }
 
-// A failure also says what was on the screen.
-bool Check(bool ok, const std::string& what) {
-  if (!check::Check(ok, what)) std::printf("     saw: %s\n", Seen().c_str());
+// A failure also says what was on the screen, and where it was checked.
+bool Check(bool ok, const std::string& what, std::source_location where = std::source_location::current()) {
+  if (!check::Check(ok, what, where)) std::printf("     saw: %s\n", Seen().c_str());
   return ok;
 }
 
@@ -500,7 +511,8 @@ void InBackground() {
 }
 
 // Notices that come on their own while the user chats: a new Status box
-// every so often, each a window of its own.
+// every so often, each a window of its own, and showing one leaves a box
+// hidden from outside hidden.
 void StatusBoxesNowAndThen() {
   std::puts("-- a Status box every 150 ms");
   MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(Parsed("--status-box-every 150"));
@@ -510,16 +522,22 @@ void StatusBoxesNowAndThen() {
     WaitFor([&] { return (box = FindBox("Status")) != 0 && Visible(box); });
     return box;
   }();
-  Check(first != 0, "a Status box comes");
+  if (!Check(first != 0, "a Status box comes")) return;
+  // Another thread's window: the hide is asked for here and done when the
+  // simulator's thread next handles its messages, after the show it is busy
+  // with. Until then the box still counts as shown, and a box that was
+  // already there (this thread may be late under load) is no proof that
+  // showing a new one left this one alone.
   user32.ShowWindow(first, wsys::kSwHide);
-  wsys::Hwnd second = 0;
+  Check(WaitFor([&] { return !Visible(first); }), "the Status box is hidden from outside");
+  const std::vector<wsys::Hwnd> before = StatusBoxes();
+  wsys::Hwnd next = 0;
   Check(WaitFor([&] {
-          wsys::Hwnd box = 0;
-          while ((box = user32.FindWindowExA(0, box, kDialogClass, "Status")) != 0)
-            if (Mine(box) && box != first && Visible(box)) second = box;
-          return second != 0;
+          for (const wsys::Hwnd box : StatusBoxes())
+            if (std::find(before.begin(), before.end(), box) == before.end() && Visible(box)) next = box;
+          return next != 0;
         }),
-        "another Status box comes after it");
+        "a new Status box comes and shows after the hide");
   Check(!Visible(first), "the hidden one stays hidden");
   Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0");
 }
