@@ -1,6 +1,8 @@
 // A stand-in for the messenger as a real Win32 program: a buddy-list window
 // whose menu opens a modeless "Format Screen Name" dialog, answered with
-// "Information" and "Error" boxes, all of them ordinary windows of this
+// "Information" and "Error" boxes, and (--conversation-window) a
+// conversation window with a box to type in, "Buddy - Instant Message" of
+// class MessengerSimConversation, all of them ordinary windows of this
 // thread. It runs on the calling thread, on a thread of a host program (so
 // that the host can walk its menu, which Wine cannot do across processes),
 // or as messenger-sim.exe.
@@ -23,6 +25,9 @@
 //   hung                             the thread stops handling messages from here on
 //   resumed                          a hang of --hang-for has ended
 //   buddy-list-closed                the buddy list went away (--drop-buddy-list-after)
+//   conversation-opened              the conversation window is up (--conversation-window)
+//   conversation-text <text>         the conversation's typing box changed; <text> is all
+//                                    it holds now (empty once all is deleted)
 //   stopped                          the simulator has ended
 //
 //   <text> runs to the end of the line exactly as it was, spaces included
@@ -71,8 +76,10 @@ struct MessengerSimOptions {
   // A new Status box comes up every this many milliseconds once signed on,
   // as the messenger's own notices do while the user chats; 0: never.
   int statusBoxEveryMs = 0;
-  // Its dialogs and boxes show without taking the keyboard, as a program
-  // in the background must on Windows (Wine lets them take it).
+  // A conversation window opens at sign-on, with a box the user types in.
+  bool conversationWindow = false;
+  // Its windows show without taking the keyboard, as a program in the
+  // background must on Windows (Wine lets them take it).
   bool inBackground = false;
   // Where the log goes; empty: no log.
   std::string logFile;

@@ -123,9 +123,27 @@ void Simulator::SignOn() {
   }
   signedOn_ = true;
   log_.Write("signed-on", displayForm_);
+  if (options_.conversationWindow && !OpenConversation()) {
+    std::fprintf(stderr, "messenger-sim: cannot create the conversation window (error %lu)\n", GetLastError());
+    exitCode_ = 1;
+    ended_ = true;
+    return;
+  }
   if (options_.statusBox) OpenBox(BoxKind::Status);
   if (options_.statusBoxEveryMs > 0)
     SetTimer(timerWindow_, kStatusBoxTimer, static_cast<UINT>(options_.statusBoxEveryMs), nullptr);
+}
+
+// Opened at every sign-on unless it is still open from the last one; it
+// outlives a sign-off, as a conversation window does.
+bool Simulator::OpenConversation() {
+  if (conversation_ && conversation_->IsOpen()) return true;
+  conversation_ = std::make_unique<ConversationWindow>(ConversationWindow::Handlers{
+      .onTextChanged = [this](const std::string& text) { log_.Write("conversation-text", text); },
+  });
+  if (!conversation_->Create(!options_.inBackground)) return false;
+  log_.Write("conversation-opened");
+  return true;
 }
 
 // The send that brings this returns at once: the dialog is made hidden and
@@ -241,6 +259,7 @@ void Simulator::Shutdown() {
   dialogs_.clear();
   formatDialog_ = nullptr;
   buddyList_.reset();
+  conversation_.reset();
   DestroyWindow(timerWindow_);
   timerWindow_ = nullptr;
   log_.Write("stopped");

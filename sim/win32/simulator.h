@@ -13,6 +13,7 @@
 #include "sim/win32/answer_box.h"
 #include "sim/win32/answer_policy.h"
 #include "sim/win32/buddy_list_window.h"
+#include "sim/win32/conversation_window.h"
 #include "sim/win32/format_dialog.h"
 #include "sim/win32/messenger_sim.h"
 #include "sim/win32/sim_log.h"
@@ -36,6 +37,7 @@ class Simulator {
   bool CreateTimerWindow();
 
   void SignOn();
+  bool OpenConversation();
   void OnFormatCommand();
   void OnSubmit(const std::string& text);
   void Answer();
@@ -62,6 +64,7 @@ class Simulator {
   // no look-up of top-level windows finds.
   HWND timerWindow_ = nullptr;
   std::unique_ptr<BuddyListWindow> buddyList_;
+  std::unique_ptr<ConversationWindow> conversation_;
   std::vector<std::unique_ptr<ModelessDialog>> dialogs_;  // oldest first
   FormatDialog* formatDialog_ = nullptr;                  // one of dialogs_ while open
 

@@ -435,9 +435,10 @@ void SeparateProgramUnwalkedMenu(const std::string& exe) {
 
 void BadOptions() {
   std::puts("-- option errors");
-  for (const char* arguments : {"--answer-delay soon", "--bogus", "--refuse-every", "--sign-on-after 1.2345",
-                                "--hang-after -1", "--status-box=yes", "--status-box-every soon", "--hang-at-answer=1", "--fine-log-times=1",
-                                "--accept-unwalked-menu-command"}) {
+  for (const char* arguments :
+       {"--answer-delay soon", "--bogus", "--refuse-every", "--sign-on-after 1.2345", "--hang-after -1",
+        "--status-box=yes", "--status-box-every soon", "--hang-at-answer=1", "--fine-log-times=1",
+        "--accept-unwalked-menu-command", "--conversation-window=yes", "--conversation"}) {
     MessengerSimOptions options;
     std::string error;
     const bool parsed = messenger_sim::ParseMessengerSimOptions(arguments, options, error);
@@ -446,8 +447,11 @@ void BadOptions() {
   const MessengerSimOptions options = Parsed("--sign-on-after=1.5 --hang-after 0 --screen-name=\"A \\\"B\\\"\"");
   Check(options.signOnAfterMs == 1500 && options.hangAfter == 0 && options.screenName == "A \"B\"",
         "values in both spellings, quotes kept");
-  Check(!options.fineLogTimes, "whole-millisecond log");
+  Check(!options.fineLogTimes && !options.conversationWindow, "whole-millisecond log, no conversation window");
   Check(Parsed("--fine-log-times").fineLogTimes, "the flag read");
+  const MessengerSimOptions flags = Parsed("--conversation-window");
+  Check(flags.conversationWindow && !flags.inBackground, "the conversation window");
+  Check(messenger_sim::MessengerSimUsage().find("--conversation-window") != std::string::npos, "the help names it");
 }
 
 bool HasThreeDecimals(const std::string& line) {
@@ -495,6 +499,105 @@ void OnlyTheRealFormatCommand() {
     Check(fine ? allFine : !anyFine, std::string(fine ? "every time with three decimals" : "whole milliseconds") + what);
     Check(LogIsOrdered(log), "log: started first, stopped last, times never go back" + what);
   }
+}
+
+wsys::Hwnd Conversation() {
+  const wsys::Hwnd window = user32.FindWindowA("MessengerSimConversation", "Buddy - Instant Message");
+  return Mine(window) ? window : 0;
+}
+
+std::vector<std::string> LogEvents(const std::string& logPath, std::initializer_list<const char*> kinds) {
+  return Events(ReadLog(logPath), kinds);
+}
+
+RECT RectOf(wsys::Hwnd window) {
+  RECT rect{};
+  GetWindowRect(reinterpret_cast<HWND>(window), &rect);
+  return rect;
+}
+
+// The conversation window the user chats in: a window of its own beside
+// the buddy list, which the look-up of the messenger's windows does not
+// take for the buddy list, and whose typing box logs every change.
+void ConversationWindow() {
+  std::puts("-- the conversation window");
+  for (const bool background : {false, true}) {
+    const std::string what = background ? " [in the background]" : "";
+    const std::string logPath = "messenger_sim_check_conversation.log";
+    MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(
+        Parsed("--conversation-window --log " + logPath + (background ? " --in-background" : "")));
+    wsys::Hwnd window = 0;
+    if (!Check(WaitFor([&] { return (window = Conversation()) != 0 && Visible(window); }),
+               "\"Buddy - Instant Message\" shown" + what))
+      return;
+    const wsys::Hwnd box = Child(window, "Edit");
+    Check(box != 0 && Visible(box) && Child(window, "Edit", box) == 0, "one typing box in it" + what);
+    const HWND handle = reinterpret_cast<HWND>(window);
+    char className[64] = {};
+    GetClassNameA(handle, className, sizeof className);
+    Check(std::string(className) != kDialogClass && GetAncestor(handle, GA_PARENT) == GetDesktopWindow() &&
+              GetWindow(handle, GW_OWNER) == nullptr,
+          "a top-level window of its own, not a dialog" + what);
+    Check(automation::MessengerWindows(user32).BuddyList().Handle() == BuddyList() && BuddyList() != 0,
+          "the messenger's buddy list is still the one found" + what);
+
+    // Clear of the buddy list, on the screen, the box most of it.
+    RECT overlap{};
+    const RECT place = RectOf(window), buddyList = RectOf(BuddyList());
+    Check(!IntersectRect(&overlap, &place, &buddyList), "clear of the buddy list" + what);
+    Check(place.left >= 0 && place.top >= 0 && place.right <= GetSystemMetrics(SM_CXSCREEN) &&
+              place.bottom <= GetSystemMetrics(SM_CYSCREEN),
+          "on the screen" + what);
+    RECT client{}, typing{};
+    GetClientRect(handle, &client);
+    GetClientRect(reinterpret_cast<HWND>(box), &typing);
+    Check(client.right >= 280 && client.bottom >= 180 &&
+              typing.right * typing.bottom * 2 > client.right * client.bottom,
+          "about 300 x 200 inside, the typing box over half of it" + what);
+    if (!background) {
+      GUITHREADINFO thread{};
+      thread.cbSize = sizeof thread;
+      Check(WaitFor([&] {
+              return GetForegroundWindow() == handle &&
+                     GetGUIThreadInfo(GetWindowThreadProcessId(handle, nullptr), &thread) &&
+                     thread.hwndFocus == reinterpret_cast<HWND>(box);
+            }),
+            "it takes the keyboard, into its typing box");
+    }
+
+    // Keys one by one (as typed: each a change of its own), then the text
+    // replaced and cleared.
+    for (const char key : std::string("Hi 1\b")) user32.PostMessageA(box, WM_CHAR, static_cast<unsigned char>(key), 1);
+    Check(WaitFor([&] { return LogEvents(logPath, {"conversation-text"}).size() >= 5; }),
+          "a log line for each key" + what);
+    user32.SendMessageA(box, wsys::kWmSetText, 0, reinterpret_cast<std::intptr_t>("set  from outside"));
+    user32.SendMessageA(box, wsys::kWmSetText, 0, reinterpret_cast<std::intptr_t>(""));
+    Check(WaitFor([&] { return LogEvents(logPath, {"conversation-text"}).size() >= 7; }),
+          "a log line for each text set" + what);
+    Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0" + what);
+    Check(Conversation() == 0, "the conversation window goes with its thread" + what);
+
+    const std::vector<LogLine> log = ReadLog(logPath);
+    const std::vector<std::string> typed = Events(log, {"conversation-text"});
+    Check(typed == std::vector<std::string>{"conversation-text H", "conversation-text Hi", "conversation-text Hi ",
+                                            "conversation-text Hi 1", "conversation-text Hi ",
+                                            "conversation-text set  from outside", "conversation-text "},
+          "log: the box's whole text after each change, in order" + what + Joined(typed));
+    const std::vector<std::string> opened = Events(log, {"signed-on", "conversation-opened"});
+    Check(opened == std::vector<std::string>{"signed-on Ab Cd", "conversation-opened "},
+          "log: opened once, at sign-on" + what + Joined(opened));
+    Check(LogIsOrdered(log), "log: started first, stopped last, times never go back" + what);
+  }
+}
+
+// Without the conversation window option there is none.
+void NoConversationWindowUnasked() {
+  std::puts("-- no conversation window unless asked for");
+  MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(Parsed("--status-box"));
+  Check(WaitFor([] { return BuddyList() != 0 && FindBox("Status") != 0; }), "buddy list and Status box up");
+  Check(Conversation() == 0 && user32.FindWindowA("MessengerSimConversation", std::nullopt) == 0,
+        "no conversation window");
+  Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0");
 }
 
 }  // namespace
@@ -552,6 +655,8 @@ int main(int argc, char* argv[]) {
   HangsAsItsAnswerOpens();
   InBackground();
   OnlyTheRealFormatCommand();
+  ConversationWindow();
+  NoConversationWindowUnasked();
   if (argc > 1) {
     SeparateProgram(argv[1]);
     SeparateProgramUnwalkedMenu(argv[1]);
