@@ -7,6 +7,14 @@
 // that the host can walk its menu, which Wine cannot do across processes),
 // or as messenger-sim.exe.
 //
+// Answers: each press of the submit button is answered after --answer-delay
+// with an Information box (the frame is taken, and the format dialog
+// closes) or an Error box (the dialog stays). A press while the last answer
+// is still due is lost, unless --answer-every-press: then each press is
+// answered in order, each after the delay from its own press, with a box of
+// its own, and an accepted answer closes the dialog only when the press
+// was made on the one still open.
+//
 // Log (--log FILE), one event a line, flushed after every line:
 //
 //   <ms> <event> [<fields>]
@@ -51,6 +59,10 @@ struct MessengerSimOptions {
   std::string screenName = "Ab Cd";
   // Time between a submit and the answer box.
   int answerDelayMs = 0;
+  // Every press of the submit button is answered, each answerDelayMs after
+  // its own press and in order, as a slow server answers each request;
+  // otherwise a press while an answer is still due is lost.
+  bool answerEveryPress = false;
   // Every N-th submitted frame is refused even when valid; 0: none.
   int refuseEvery = 0;
   // Submitted frames are never answered.

@@ -75,6 +75,8 @@ bool Parse(const std::vector<std::string>& args, MessengerSimOptions& options, s
       if (!flag(options.hangAtAnswer)) return false;
     } else if (name == "--fine-log-times") {
       if (!flag(options.fineLogTimes)) return false;
+    } else if (name == "--answer-every-press") {
+      if (!flag(options.answerEveryPress)) return false;
     } else if (name == "--conversation-window") {
       if (!flag(options.conversationWindow)) return false;
     } else if (name == "--screen-name" || name == "--answer-delay" || name == "--refuse-every" ||
@@ -132,6 +134,8 @@ std::string MessengerSimUsage() {
          "Options:\n"
          "  --screen-name NAME       display form at sign-on (default \"Ab Cd\")\n"
          "  --answer-delay MS        wait this long before answering a submitted frame\n"
+         "  --answer-every-press     answer every press, in order, each --answer-delay after its own\n"
+         "                           press (default: a press while an answer is due is lost)\n"
          "  --refuse-every N         refuse every N-th submitted frame even when valid\n"
          "  --never-answer           never answer a submitted frame\n"
          "  --hang-after N           stop handling messages after N answered frames (0: at sign-on)\n"

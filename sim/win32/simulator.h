@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,7 @@ class Simulator {
   bool OpenConversation();
   void OnFormatCommand();
   void OnSubmit(const std::string& text);
+  void ScheduleAnswer();
   void Answer();
   void OpenBox(BoxKind kind);
 
@@ -68,7 +71,17 @@ class Simulator {
   std::vector<std::unique_ptr<ModelessDialog>> dialogs_;  // oldest first
   FormatDialog* formatDialog_ = nullptr;                  // one of dialogs_ while open
 
-  std::optional<std::string> pendingAnswer_;
+  // A press the server has yet to answer; `dialog` is the serial number of
+  // the format dialog it was made on.
+  struct PendingAnswer {
+    std::string text;
+    std::int64_t dueMs;
+    std::uint64_t dialog;
+  };
+  // Oldest first; at most one unless every press is answered. The first
+  // has the answer timer (or an answer message) on its way.
+  std::deque<PendingAnswer> pendingAnswers_;
+  std::uint64_t formatDialogs_ = 0;  // made so far; formatDialog_ is the last
   int answered_ = 0;
   bool hangDone_ = false;
   bool buddyListDropped_ = false;

@@ -438,7 +438,7 @@ void BadOptions() {
   for (const char* arguments :
        {"--answer-delay soon", "--bogus", "--refuse-every", "--sign-on-after 1.2345", "--hang-after -1",
         "--status-box=yes", "--status-box-every soon", "--hang-at-answer=1", "--fine-log-times=1",
-        "--accept-unwalked-menu-command", "--conversation-window=yes", "--conversation"}) {
+        "--accept-unwalked-menu-command", "--answer-every-press=1", "--conversation-window=yes", "--conversation"}) {
     MessengerSimOptions options;
     std::string error;
     const bool parsed = messenger_sim::ParseMessengerSimOptions(arguments, options, error);
@@ -447,11 +447,16 @@ void BadOptions() {
   const MessengerSimOptions options = Parsed("--sign-on-after=1.5 --hang-after 0 --screen-name=\"A \\\"B\\\"\"");
   Check(options.signOnAfterMs == 1500 && options.hangAfter == 0 && options.screenName == "A \"B\"",
         "values in both spellings, quotes kept");
-  Check(!options.fineLogTimes && !options.conversationWindow, "whole-millisecond log, no conversation window");
+  Check(!options.fineLogTimes && !options.answerEveryPress && !options.conversationWindow,
+        "whole-millisecond log, one answer at a time, no conversation window");
   Check(Parsed("--fine-log-times").fineLogTimes, "the flag read");
-  const MessengerSimOptions flags = Parsed("--conversation-window");
-  Check(flags.conversationWindow && !flags.inBackground, "the conversation window");
-  Check(messenger_sim::MessengerSimUsage().find("--conversation-window") != std::string::npos, "the help names it");
+  const MessengerSimOptions flags = Parsed("--answer-every-press --answer-delay=1400 --conversation-window");
+  Check(flags.answerEveryPress && flags.answerDelayMs == 1400 && flags.conversationWindow && !flags.inBackground,
+        "answers to every press, their delay, the conversation window");
+  const std::string usage = messenger_sim::MessengerSimUsage();
+  Check(usage.find("--answer-every-press") != std::string::npos &&
+            usage.find("--conversation-window") != std::string::npos,
+        "the help names both");
 }
 
 bool HasThreeDecimals(const std::string& line) {
@@ -600,6 +605,114 @@ void NoConversationWindowUnasked() {
   Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0");
 }
 
+int CountBoxes(const char* title) {
+  int count = 0;
+  wsys::Hwnd window = 0;
+  while ((window = user32.FindWindowExA(0, window, kDialogClass, title)) != 0)
+    if (Mine(window) && Visible(window)) ++count;
+  return count;
+}
+
+struct TwoPressCase {
+  const char* arguments;
+  std::vector<std::string> frames;   // pressed one after the other on one dialog
+  std::vector<std::string> answers;  // the log's answer lines, in order
+  int informationBoxes, errorBoxes;
+};
+
+// A slow server: both presses come before the first answer. By default the
+// second is lost; answering every press, each gets its own answer and box,
+// in order, the delay after its own press.
+void TwoPressesBeforeTheFirstAnswer() {
+  std::puts("-- two presses before the first answer");
+  constexpr int kDelayMs = 1000;
+  const std::vector<TwoPressCase> cases = {
+      {"", {"AB cd", "ab CD"}, {"accepted AB cd"}, 1, 0},
+      {"--answer-every-press", {"AB cd", "ab CD"}, {"accepted AB cd", "accepted ab CD"}, 2, 0},
+      {"--answer-every-press", {"Ab Ce", "ab CD"}, {"refused Ab Ce", "accepted ab CD"}, 1, 1},
+  };
+  for (const TwoPressCase& c : cases) {
+    const std::string logPath = "messenger_sim_check_two_presses.log";
+    const std::string arguments =
+        std::string(c.arguments) + " --answer-delay " + std::to_string(kDelayMs) + " --log " + logPath;
+    const std::string what = std::string(" [") + (*c.arguments ? c.arguments : "one answer at a time") + ": " +
+                             c.frames[0] + ", then " + c.frames[1] + "]";
+    MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(Parsed(arguments));
+    if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list appears" + what)) return;
+    const wsys::Hwnd dialog = OpenFormatDialog();
+    if (!Check(WaitFor([&] { return Visible(dialog); }), "format dialog shown" + what)) return;
+    for (std::size_t i = 0; i < c.frames.size(); ++i) {
+      user32.SendMessageA(Child(dialog, "Edit"), wsys::kWmSetText, 0,
+                          reinterpret_cast<std::intptr_t>(c.frames[i].c_str()));
+      Press(Child(dialog, "Button"));
+      // Taken before the next frame is written over it.
+      Check(WaitFor([&] { return LogEvents(logPath, {"submitted"}).size() == i + 1; }),
+            "press " + std::to_string(i + 1) + " taken" + what);
+    }
+    Check(LogEvents(logPath, {"accepted", "refused"}).empty(), "no answer yet after both presses" + what);
+    Check(WaitFor([&] { return LogEvents(logPath, {"accepted", "refused"}).size() >= c.answers.size(); }, 3 * kDelayMs),
+          "the answers come" + what);
+    Check(!WaitFor([&] { return LogEvents(logPath, {"accepted", "refused"}).size() > c.answers.size(); }, 600),
+          "and no other" + what);
+    Check(WaitFor([&] {
+            return CountBoxes("Information") == c.informationBoxes && CountBoxes("Error") == c.errorBoxes;
+          }),
+          "a box for each answer: " + std::to_string(c.informationBoxes) + " Information, " +
+              std::to_string(c.errorBoxes) + " Error" + what);
+    Check(FindBox(kFormatTitle) == 0, "the accepted frame closed the dialog" + what);
+    Check(Text(BuddyList()) == c.answers.back().substr(c.answers.back().find(' ') + 1) + "'s Buddy List Window",
+          "the title shows the last accepted frame" + what);
+    Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0" + what);
+
+    const std::vector<LogLine> log = ReadLog(logPath);
+    const std::vector<std::string> answers = Events(log, {"accepted", "refused"});
+    Check(answers == c.answers, "log: the answers in the order of the presses" + what + Joined(answers));
+    std::vector<long long> pressed, answered;
+    for (const LogLine& line : log) {
+      if (line.event == "submitted") pressed.push_back(line.ms);
+      if (line.event == "accepted" || line.event == "refused") answered.push_back(line.ms);
+    }
+    bool late = answered.size() <= pressed.size();
+    for (std::size_t i = 0; late && i < answered.size(); ++i) late = answered[i] - pressed[i] >= kDelayMs;
+    Check(late, "log: each answer the delay after its own press" + what);
+    bool wellFormed = true;
+    Check(VisibleLines(log, "information", wellFormed) == c.informationBoxes &&
+              VisibleLines(log, "error", wellFormed) == c.errorBoxes && wellFormed,
+          "log: each box's time on screen" + what);
+  }
+}
+
+// An answer to a press on a dialog dismissed since: answering every press,
+// the dialog opened meanwhile stays for its own answer; one answer at a
+// time, the answer closes whichever dialog is open, as it always has.
+void AnswerAfterItsDialogWasDismissed() {
+  std::puts("-- an answer for a dialog dismissed since");
+  for (const bool everyPress : {false, true}) {
+    const std::string logPath = "messenger_sim_check_dismissed.log";
+    const std::string arguments = std::string(everyPress ? "--answer-every-press " : "") +
+                                  "--answer-delay 800 --log " + logPath;
+    const std::string what = " [" + arguments + "]";
+    MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(Parsed(arguments));
+    if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list appears" + what)) return;
+    const wsys::Hwnd first = OpenFormatDialog();
+    if (!Check(WaitFor([&] { return Visible(first); }), "format dialog shown" + what)) return;
+    user32.SendMessageA(Child(first, "Edit"), wsys::kWmSetText, 0, reinterpret_cast<std::intptr_t>("AB cd"));
+    Press(Child(first, "Button"));
+    Check(WaitFor([&] { return LogEvents(logPath, {"submitted"}).size() == 1; }), "pressed" + what);
+    Check(WaitFor([&] {
+            if (FindBox(kFormatTitle) == first) Press(Child(first, "Button", Child(first, "Button")));
+            return FindBox(kFormatTitle) == 0;
+          }),
+          "dismissed" + what);
+    const wsys::Hwnd second = OpenFormatDialog();
+    Check(LogEvents(logPath, {"accepted"}).empty() && second != 0, "another dialog open before the answer" + what);
+    Check(WaitFor([] { return FindBox("Information") != 0; }), "the answer comes" + what);
+    Check((FindBox(kFormatTitle) == second) == everyPress,
+          std::string(everyPress ? "the new dialog stays open" : "the new dialog is closed by it") + what);
+    Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0" + what);
+  }
+}
+
 }  // namespace
 
 // In the background its dialog and answer box show without asking for the
@@ -657,6 +770,8 @@ int main(int argc, char* argv[]) {
   OnlyTheRealFormatCommand();
   ConversationWindow();
   NoConversationWindowUnasked();
+  TwoPressesBeforeTheFirstAnswer();
+  AnswerAfterItsDialogWasDismissed();
   if (argc > 1) {
     SeparateProgram(argv[1]);
     SeparateProgramUnwalkedMenu(argv[1]);
