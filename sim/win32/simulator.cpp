@@ -168,15 +168,16 @@ void Simulator::OnSubmit(const std::string& text) {
   log_.Write("submitted", text);
   if (options_.neverAnswer) return;
   if (!pendingAnswers_.empty() && !options_.answerEveryPress) return;
-  pendingAnswers_.push_back({text, clock_.NowMs() + options_.answerDelayMs, formatDialogs_});
-  if (pendingAnswers_.size() == 1) ScheduleAnswer();
+  const std::int64_t nowMs = clock_.NowMs();
+  pendingAnswers_.push_back({text, nowMs + options_.answerDelayMs, formatDialogs_});
+  if (pendingAnswers_.size() == 1) ScheduleAnswer(nowMs);
 }
 
 // For the oldest press. One due already is answered after what is being
 // handled now (the press itself), not inside it.
-void Simulator::ScheduleAnswer() {
+void Simulator::ScheduleAnswer(std::int64_t nowMs) {
   if (pendingAnswers_.empty()) return;
-  const std::int64_t waitMs = pendingAnswers_.front().dueMs - clock_.NowMs();
+  const std::int64_t waitMs = pendingAnswers_.front().dueMs - nowMs;
   if (waitMs > 0) {
     SetTimer(timerWindow_, kAnswerTimer, static_cast<UINT>(waitMs), nullptr);
   } else {
@@ -188,7 +189,7 @@ void Simulator::Answer() {
   if (pendingAnswers_.empty()) return;
   const PendingAnswer answer = std::move(pendingAnswers_.front());
   pendingAnswers_.pop_front();
-  ScheduleAnswer();
+  ScheduleAnswer(clock_.NowMs());
   const std::string& text = answer.text;
   ++answered_;
   if (!policy_.Accept(text)) {

@@ -42,7 +42,7 @@ class Simulator {
   bool OpenConversation();
   void OnFormatCommand();
   void OnSubmit(const std::string& text);
-  void ScheduleAnswer();
+  void ScheduleAnswer(std::int64_t nowMs);
   void Answer();
   void OpenBox(BoxKind kind);
 
