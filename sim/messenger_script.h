@@ -62,6 +62,11 @@ struct MessengerScript {
   // hidden meanwhile; a press on its buttons before then is lost.
   std::optional<Delay> dialogShowsAfter;
   Delay answerDelay;  // from the submit click to the answer box
+  // Every press of the submit button is answered, in order, each
+  // answerDelay after its own press, as a slow server answers each request;
+  // an accepted answer then closes the dialog only if the press was made on
+  // the one still open. False: a press while an answer is due is lost.
+  bool answerEveryPress = false;
   // The first this many presses of the submit button are lost, as a click
   // is under Wine when another window takes the keyboard between the
   // button's mouse down and up.

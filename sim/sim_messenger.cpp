@@ -81,7 +81,7 @@ void SimMessenger::Quit() {
   quit_ = true;
   for (const wsys::Hwnd window : desktop_->TopLevelWindows(process_)) desktop_->Destroy(window);
   dialogDue_.reset();
-  answerDue_.reset();
+  answersDue_.clear();
   boxes_.clear();
 }
 
@@ -128,9 +128,13 @@ void SimMessenger::OnClick(wsys::Hwnd button) {
   if (button == submit_ && Dialog()) {
     submitted_.push_back(desktop_->TextOf(nameField_));
     if (script_.quitAt == QuitMoment::OnSubmit) return Quit();
-    // One answer at a time: a click while the server has not answered is lost.
-    if (answerDue_ || script_.answer == AnswerRule::Never) return;
-    After(script_.answerDelay, answerDue_, submitted_.back(), [this](const std::string& form) { Answer(form); });
+    // One answer at a time: a click while the server has not answered is
+    // lost, unless every press is answered.
+    if ((!answersDue_.empty() && !script_.answerEveryPress) || script_.answer == AnswerRule::Never) return;
+    const Delay& delay = script_.answerDelay;
+    if (delay.passes <= 0 && delay.ms <= 0) return Answer(submitted_.back(), dialog_);
+    answersDue_.push_back(Planned(delay, submitted_.back()));
+    answersDue_.back().dialog = dialog_;
     return;
   }
   if (button == dismiss_ && Dialog()) {
@@ -152,7 +156,11 @@ void SimMessenger::After(const Delay& delay, std::optional<Pending>& slot, std::
     action(text);
     return;
   }
-  slot = Pending{desktop_->RunsBegun(), delay.passes, desktop_->Now() + delay.ms, std::move(text)};
+  slot = Planned(delay, std::move(text));
+}
+
+SimMessenger::Pending SimMessenger::Planned(const Delay& delay, std::string text) const {
+  return Pending{desktop_->RunsBegun(), delay.passes, desktop_->Now() + delay.ms, std::move(text)};
 }
 
 bool SimMessenger::Due(const Pending& pending, std::int64_t nowMs) const {
@@ -170,10 +178,11 @@ void SimMessenger::OnRun(SimDesktop& /*desktop*/, std::int64_t nowMs) {
     dialogShowDue_.reset();
     if (Dialog()) desktop_->ShowWindow(dialog_, wsys::kSwShowNoActivate);
   }
-  if (answerDue_ && Due(*answerDue_, nowMs)) {
-    const std::string form = std::move(answerDue_->text);
-    answerDue_.reset();
-    Answer(form);
+  // In the order of the presses; all those due come in the same pass.
+  while (!quit_ && !answersDue_.empty() && Due(answersDue_.front(), nowMs)) {
+    const Pending answer = std::move(answersDue_.front());
+    answersDue_.pop_front();
+    Answer(answer.text, answer.dialog);
   }
 }
 
@@ -182,7 +191,7 @@ void SimMessenger::OnRun(SimDesktop& /*desktop*/, std::int64_t nowMs) {
 std::int64_t SimMessenger::NextEventAt() const {
   std::int64_t next = std::numeric_limits<std::int64_t>::max();
   if (dialogDue_) next = std::min(next, dialogDue_->dueAt);
-  if (answerDue_) next = std::min(next, answerDue_->dueAt);
+  for (const Pending& answer : answersDue_) next = std::min(next, answer.dueAt);
   if (dialogShowDue_) next = std::min(next, dialogShowDue_->dueAt);
   return next;
 }
@@ -225,7 +234,7 @@ void SimMessenger::DestroyDialog() {
   dialog_ = nameField_ = submit_ = dismiss_ = 0;
 }
 
-void SimMessenger::Answer(const std::string& form) {
+void SimMessenger::Answer(const std::string& form, wsys::Hwnd dialog) {
   if (script_.quitAt == QuitMoment::OnAnswerShown) return Quit();
   switch (script_.answer) {
     case AnswerRule::ByName:
@@ -245,7 +254,7 @@ void SimMessenger::Answer(const std::string& form) {
   displayForm_ = form;
   accepted_.push_back(form);
   desktop_->SetText(buddyList_, Title());
-  DestroyDialog();
+  if (!script_.answerEveryPress || (Dialog() && dialog == dialog_)) DestroyDialog();
   ShowBox(true);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,7 @@ class SimMessenger final : public SimProcess {
     int passes;
     std::int64_t dueAt;
     std::string text;
+    wsys::Hwnd dialog = 0;  // an answer's: the dialog pressed on
   };
   struct Box {
     wsys::Hwnd window;
@@ -94,11 +96,12 @@ class SimMessenger final : public SimProcess {
   // Runs `action` now when the delay is nothing, else plans it in `slot`.
   template <typename Action>
   void After(const Delay& delay, std::optional<Pending>& slot, std::string text, Action action);
+  Pending Planned(const Delay& delay, std::string text) const;
   bool Due(const Pending& pending, std::int64_t nowMs) const;
   void ShowDialog();
   void CreateDialog();
   void DestroyDialog();
-  void Answer(const std::string& form);
+  void Answer(const std::string& form, wsys::Hwnd dialog);
   void ShowBox(bool information);
 
   MessengerScript script_;
@@ -112,7 +115,8 @@ class SimMessenger final : public SimProcess {
   wsys::Hwnd dialog_ = 0, nameField_ = 0, submit_ = 0, dismiss_ = 0;
   std::vector<Box> boxes_;  // oldest first
   ClickTracker clicks_;
-  std::optional<Pending> dialogDue_, answerDue_, dialogShowDue_;
+  std::optional<Pending> dialogDue_, dialogShowDue_;
+  std::deque<Pending> answersDue_;  // oldest first; one at most unless every press is answered
   int nextCommandId_ = 0;
 
   int formatCommands_ = 0;

@@ -1,9 +1,19 @@
 // A stand-in for the messenger as a real Win32 program: a buddy-list window
 // whose menu opens a modeless "Format Screen Name" dialog, answered with
-// "Information" and "Error" boxes, all of them ordinary windows of this
+// "Information" and "Error" boxes, and (--conversation-window) a
+// conversation window with a box to type in, "Buddy - Instant Message" of
+// class MessengerSimConversation, all of them ordinary windows of this
 // thread. It runs on the calling thread, on a thread of a host program (so
 // that the host can walk its menu, which Wine cannot do across processes),
 // or as messenger-sim.exe.
+//
+// Answers: each press of the submit button is answered after --answer-delay
+// with an Information box (the frame is taken, and the format dialog
+// closes) or an Error box (the dialog stays). A press while the last answer
+// is still due is lost, unless --answer-every-press: then each press is
+// answered in order, each after the delay from its own press, with a box of
+// its own, and an accepted answer closes the dialog only when the press
+// was made on the one still open.
 //
 // Log (--log FILE), one event a line, flushed after every line:
 //
@@ -23,6 +33,9 @@
 //   hung                             the thread stops handling messages from here on
 //   resumed                          a hang of --hang-for has ended
 //   buddy-list-closed                the buddy list went away (--drop-buddy-list-after)
+//   conversation-opened              the conversation window is up (--conversation-window)
+//   conversation-text <text>         the conversation's typing box changed; <text> is all
+//                                    it holds now (empty once all is deleted)
 //   stopped                          the simulator has ended
 //
 //   <text> runs to the end of the line exactly as it was, spaces included
@@ -46,6 +59,10 @@ struct MessengerSimOptions {
   std::string screenName = "Ab Cd";
   // Time between a submit and the answer box.
   int answerDelayMs = 0;
+  // Every press of the submit button is answered, each answerDelayMs after
+  // its own press and in order, as a slow server answers each request;
+  // otherwise a press while an answer is still due is lost.
+  bool answerEveryPress = false;
   // Every N-th submitted frame is refused even when valid; 0: none.
   int refuseEvery = 0;
   // Submitted frames are never answered.
@@ -71,8 +88,10 @@ struct MessengerSimOptions {
   // A new Status box comes up every this many milliseconds once signed on,
   // as the messenger's own notices do while the user chats; 0: never.
   int statusBoxEveryMs = 0;
-  // Its dialogs and boxes show without taking the keyboard, as a program
-  // in the background must on Windows (Wine lets them take it).
+  // A conversation window opens at sign-on, with a box the user types in.
+  bool conversationWindow = false;
+  // Its windows show without taking the keyboard, as a program in the
+  // background must on Windows (Wine lets them take it).
   bool inBackground = false;
   // Where the log goes; empty: no log.
   std::string logFile;

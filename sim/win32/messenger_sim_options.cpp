@@ -75,6 +75,10 @@ bool Parse(const std::vector<std::string>& args, MessengerSimOptions& options, s
       if (!flag(options.hangAtAnswer)) return false;
     } else if (name == "--fine-log-times") {
       if (!flag(options.fineLogTimes)) return false;
+    } else if (name == "--answer-every-press") {
+      if (!flag(options.answerEveryPress)) return false;
+    } else if (name == "--conversation-window") {
+      if (!flag(options.conversationWindow)) return false;
     } else if (name == "--screen-name" || name == "--answer-delay" || name == "--refuse-every" ||
                name == "--hang-after" || name == "--sign-on-after" || name == "--log" || name == "--hang-for" ||
                name == "--drop-buddy-list-after" || name == "--buddy-list-back-after" ||
@@ -125,10 +129,13 @@ bool Parse(const std::vector<std::string>& args, MessengerSimOptions& options, s
 }  // namespace
 
 std::string MessengerSimUsage() {
-  return "messenger-sim: a stand-in for the messenger's buddy list and Format Screen Name dialog.\n"
+  return "messenger-sim: a stand-in for the messenger's buddy list, Format Screen Name dialog\n"
+         "and conversation window.\n"
          "Options:\n"
          "  --screen-name NAME       display form at sign-on (default \"Ab Cd\")\n"
          "  --answer-delay MS        wait this long before answering a submitted frame\n"
+         "  --answer-every-press     answer every press, in order, each --answer-delay after its own\n"
+         "                           press (default: a press while an answer is due is lost)\n"
          "  --refuse-every N         refuse every N-th submitted frame even when valid\n"
          "  --never-answer           never answer a submitted frame\n"
          "  --hang-after N           stop handling messages after N answered frames (0: at sign-on)\n"
@@ -139,11 +146,12 @@ std::string MessengerSimUsage() {
          "  --sign-on-after SECONDS  show the buddy list only after this long (e.g. 2 or 0.5)\n"
          "  --status-box             show a Status box at sign-on\n"
          "  --status-box-every MS    show a new Status box every MS once signed on\n"
-         "  --in-background          show the dialogs and boxes without taking the keyboard,\n"
+         "  --conversation-window    open a conversation window at sign-on; what is typed\n"
+         "                           into it goes to the log\n"
+         "  --in-background          show its windows without taking the keyboard,\n"
          "                           as a program in the background must on Windows\n"
          "  --log FILE               write one line per event to FILE\n"
-         "  --fine-log-times         log times in milliseconds with three decimals\n"
-         "                           (what a program that cannot walk the menu sends)\n";
+         "  --fine-log-times         log times in milliseconds with three decimals\n";
 }
 
 std::vector<std::string> SplitCommandLine(std::string_view commandLine) {

@@ -123,9 +123,27 @@ void Simulator::SignOn() {
   }
   signedOn_ = true;
   log_.Write("signed-on", displayForm_);
+  if (options_.conversationWindow && !OpenConversation()) {
+    std::fprintf(stderr, "messenger-sim: cannot create the conversation window (error %lu)\n", GetLastError());
+    exitCode_ = 1;
+    ended_ = true;
+    return;
+  }
   if (options_.statusBox) OpenBox(BoxKind::Status);
   if (options_.statusBoxEveryMs > 0)
     SetTimer(timerWindow_, kStatusBoxTimer, static_cast<UINT>(options_.statusBoxEveryMs), nullptr);
+}
+
+// Opened at every sign-on unless it is still open from the last one; it
+// outlives a sign-off, as a conversation window does.
+bool Simulator::OpenConversation() {
+  if (conversation_ && conversation_->IsOpen()) return true;
+  conversation_ = std::make_unique<ConversationWindow>(ConversationWindow::Handlers{
+      .onTextChanged = [this](const std::string& text) { log_.Write("conversation-text", text); },
+  });
+  if (!conversation_->Create(!options_.inBackground)) return false;
+  log_.Write("conversation-opened");
+  return true;
 }
 
 // The send that brings this returns at once: the dialog is made hidden and
@@ -140,26 +158,39 @@ void Simulator::OnFormatCommand() {
                                                              });
   if (!dialog->Create(buddyList_->Handle(), displayForm_)) return;
   formatDialog_ = dialog.get();
+  ++formatDialogs_;
   dialogs_.push_back(std::move(dialog));
 }
 
-// One answer at a time: a press while the last one is still due is lost.
+// One answer at a time: a press while the last one is still due is lost,
+// unless every press is answered, each after the delay from its own press.
 void Simulator::OnSubmit(const std::string& text) {
   log_.Write("submitted", text);
-  if (options_.neverAnswer || pendingAnswer_) return;
-  pendingAnswer_ = text;
-  if (options_.answerDelayMs > 0) {
-    SetTimer(timerWindow_, kAnswerTimer, static_cast<UINT>(options_.answerDelayMs), nullptr);
+  if (options_.neverAnswer) return;
+  if (!pendingAnswers_.empty() && !options_.answerEveryPress) return;
+  const std::int64_t nowMs = clock_.NowMs();
+  pendingAnswers_.push_back({text, nowMs + options_.answerDelayMs, formatDialogs_});
+  if (pendingAnswers_.size() == 1) ScheduleAnswer(nowMs);
+}
+
+// For the oldest press. One due already is answered after what is being
+// handled now (the press itself), not inside it.
+void Simulator::ScheduleAnswer(std::int64_t nowMs) {
+  if (pendingAnswers_.empty()) return;
+  const std::int64_t waitMs = pendingAnswers_.front().dueMs - nowMs;
+  if (waitMs > 0) {
+    SetTimer(timerWindow_, kAnswerTimer, static_cast<UINT>(waitMs), nullptr);
   } else {
-    // Answered after the press has been handled, not inside it.
     PostMessageA(timerWindow_, kAnswerNow, 0, 0);
   }
 }
 
 void Simulator::Answer() {
-  if (!pendingAnswer_) return;
-  const std::string text = std::move(*pendingAnswer_);
-  pendingAnswer_.reset();
+  if (pendingAnswers_.empty()) return;
+  const PendingAnswer answer = std::move(pendingAnswers_.front());
+  pendingAnswers_.pop_front();
+  ScheduleAnswer(clock_.NowMs());
+  const std::string& text = answer.text;
   ++answered_;
   if (!policy_.Accept(text)) {
     log_.Write("refused", text);
@@ -168,7 +199,10 @@ void Simulator::Answer() {
     displayForm_ = text;
     if (buddyList_) buddyList_->SetDisplayForm(displayForm_);
     log_.Write("accepted", text);
-    if (formatDialog_ && formatDialog_->IsOpen()) formatDialog_->Close();
+    // Answering every press, an answer closes only the dialog it was asked
+    // from: a dialog opened since stays for its own answer.
+    const bool itsDialog = !options_.answerEveryPress || answer.dialog == formatDialogs_;
+    if (formatDialog_ && formatDialog_->IsOpen() && itsDialog) formatDialog_->Close();
     OpenBox(BoxKind::Information);
     if (options_.dropBuddyListAfter && answered_ == *options_.dropBuddyListAfter)
       SetTimer(timerWindow_, kDropBuddyListTimer, 1, nullptr);
@@ -241,6 +275,7 @@ void Simulator::Shutdown() {
   dialogs_.clear();
   formatDialog_ = nullptr;
   buddyList_.reset();
+  conversation_.reset();
   DestroyWindow(timerWindow_);
   timerWindow_ = nullptr;
   log_.Write("stopped");

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "sim/win32/answer_box.h"
 #include "sim/win32/answer_policy.h"
 #include "sim/win32/buddy_list_window.h"
+#include "sim/win32/conversation_window.h"
 #include "sim/win32/format_dialog.h"
 #include "sim/win32/messenger_sim.h"
 #include "sim/win32/sim_log.h"
@@ -36,8 +39,10 @@ class Simulator {
   bool CreateTimerWindow();
 
   void SignOn();
+  bool OpenConversation();
   void OnFormatCommand();
   void OnSubmit(const std::string& text);
+  void ScheduleAnswer(std::int64_t nowMs);
   void Answer();
   void OpenBox(BoxKind kind);
 
@@ -62,10 +67,21 @@ class Simulator {
   // no look-up of top-level windows finds.
   HWND timerWindow_ = nullptr;
   std::unique_ptr<BuddyListWindow> buddyList_;
+  std::unique_ptr<ConversationWindow> conversation_;
   std::vector<std::unique_ptr<ModelessDialog>> dialogs_;  // oldest first
   FormatDialog* formatDialog_ = nullptr;                  // one of dialogs_ while open
 
-  std::optional<std::string> pendingAnswer_;
+  // A press the server has yet to answer; `dialog` is the serial number of
+  // the format dialog it was made on.
+  struct PendingAnswer {
+    std::string text;
+    std::int64_t dueMs;
+    std::uint64_t dialog;
+  };
+  // Oldest first; at most one unless every press is answered. The first
+  // has the answer timer (or an answer message) on its way.
+  std::deque<PendingAnswer> pendingAnswers_;
+  std::uint64_t formatDialogs_ = 0;  // made so far; formatDialog_ is the last
   int answered_ = 0;
   bool hangDone_ = false;
   bool buddyListDropped_ = false;

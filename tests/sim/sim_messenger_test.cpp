@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/foreign_program.h"
@@ -385,6 +386,126 @@ TEST(SimMessenger, TheBuddyListClosesAndOpensAgainInTheSameProcess) {
   sim.Pass();
   EXPECT_NE(sim.messenger.Dialog(), 0u);
 }
+
+// Two presses on one dialog, the second before the first answer, as a
+// slow server gets them.
+struct TwoPressesCase {
+  const char* name;
+  bool everyPress;
+  sim::Delay delay;
+  std::int64_t secondPressAt;  // the first is at 0; passes come every 100 ms
+  std::vector<std::string> frames;
+  std::vector<std::int64_t> answeredAt;  // each answer's box comes at this pass
+  std::vector<std::string> accepted;
+  int errorBoxes;
+  std::int64_t nextEventAfterSecondPress;  // the messenger's plan just after it
+};
+void PrintTo(const TwoPressesCase& c, std::ostream* out) { *out << c.name; }
+
+struct SimMessengerTwoPresses : ::testing::TestWithParam<TwoPressesCase> {};
+
+constexpr std::int64_t kNoPlan = std::numeric_limits<std::int64_t>::max();
+
+TEST_P(SimMessengerTwoPresses, AnswersEachAfterItsOwnDelayInOrderOrLosesTheSecond) {
+  const TwoPressesCase& c = GetParam();
+  sim::MessengerScript script;
+  script.answerDelay = c.delay;
+  script.answerEveryPress = c.everyPress;
+  OnDesktop sim(script);
+  sim.FormatCommand();
+  sim.Pass();
+  const Hwnd dialog = sim.messenger.Dialog();
+  ASSERT_NE(dialog, 0u);
+  const auto boxes = [&](std::string_view title) {
+    int count = 0;
+    for (const Hwnd window : sim.desktop.TopLevelWindows(sim.messenger.Process()))
+      count += sim.desktop.TextOf(window) == title ? 1 : 0;
+    return count;
+  };
+
+  std::vector<std::int64_t> answeredAt;
+  for (std::int64_t t = 0; t <= 5000; t += 100) {
+    if (t == 0 || t == c.secondPressAt) {
+      ASSERT_EQ(sim.messenger.Dialog(), dialog) << "the dialog is open for the press at " << t;
+      sim.Type(c.frames[t == 0 ? 0 : 1]);
+      sim.Click(sim.messenger.SubmitButton());
+    }
+    sim.Pass(t == 0 ? 0 : 100);
+    const int answers = boxes("Information") + boxes("Error");
+    while (static_cast<int>(answeredAt.size()) < answers) answeredAt.push_back(t);
+    if (t == c.secondPressAt) {
+      EXPECT_EQ(sim.messenger.NextEventAt(), c.nextEventAfterSecondPress);
+    }
+  }
+  EXPECT_EQ(sim.messenger.SubmittedTexts(), c.frames);
+  EXPECT_EQ(answeredAt, c.answeredAt);
+  EXPECT_EQ(sim.messenger.AcceptedForms(), c.accepted);
+  EXPECT_EQ(boxes("Information"), static_cast<int>(c.accepted.size()));
+  EXPECT_EQ(boxes("Error"), c.errorBoxes);
+  EXPECT_EQ(sim.messenger.Dialog(), 0u) << "closed by the accepted press made on it";
+  EXPECT_EQ(sim.messenger.DisplayForm(), c.accepted.back());
+  EXPECT_EQ(sim.messenger.NextEventAt(), kNoPlan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delays, SimMessengerTwoPresses,
+    ::testing::Values(
+        TwoPressesCase{"every press at the next pass", true, {1, 0}, 100, {"AB cd", "ab CD"}, {100, 200},
+                       {"AB cd", "ab CD"}, 0, 100},
+        TwoPressesCase{"every press after 1.4 s", true, {1, 1400}, 500, {"AB cd", "ab CD"}, {1400, 1900},
+                       {"AB cd", "ab CD"}, 0, 1400},
+        TwoPressesCase{"every press after 2 s", true, {1, 2000}, 700, {"AB cd", "ab CD"}, {2000, 2700},
+                       {"AB cd", "ab CD"}, 0, 2000},
+        TwoPressesCase{"every press after 3 s", true, {1, 3000}, 1000, {"AB cd", "ab CD"}, {3000, 4000},
+                       {"AB cd", "ab CD"}, 0, 3000},
+        TwoPressesCase{"every press, the first refused", true, {1, 1400}, 500, {"Ab Ce", "ab CD"}, {1400, 1900},
+                       {"ab CD"}, 1, 1400},
+        TwoPressesCase{"one at a time at the next pass", false, {1, 0}, 100, {"AB cd", "ab CD"}, {100},
+                       {"AB cd"}, 0, kNoPlan},
+        TwoPressesCase{"one at a time after 1.4 s", false, {1, 1400}, 500, {"AB cd", "ab CD"}, {1400},
+                       {"AB cd"}, 0, 1400}),
+    [](const auto& row) { return test_support::RowName(row.param.name); });
+
+struct DismissedCase {
+  const char* name;
+  bool everyPress;
+  bool newDialogStays;
+};
+void PrintTo(const DismissedCase& c, std::ostream* out) { *out << c.name; }
+
+struct SimMessengerAnswerForADismissedDialog : ::testing::TestWithParam<DismissedCase> {};
+
+// The answer to a press on a dialog dismissed since, while another is open:
+// one answer at a time, it closes whichever is open; answering every press,
+// only the dialog it was pressed on.
+TEST_P(SimMessengerAnswerForADismissedDialog, ClosesTheNewDialogOnlyOneAnswerAtATime) {
+  const DismissedCase& c = GetParam();
+  sim::MessengerScript script;
+  script.answerDelay = {1, 1000};
+  script.answerEveryPress = c.everyPress;
+  OnDesktop sim(script);
+  sim.FormatCommand();
+  sim.Pass();
+  sim.Type("AB cd");
+  sim.Click(sim.messenger.SubmitButton());
+  sim.Pass();
+  sim.Click(sim.messenger.DismissButton());
+  sim.Pass(100);
+  ASSERT_EQ(sim.messenger.Dialog(), 0u);
+  sim.FormatCommand();
+  sim.Pass(100);
+  const Hwnd second = sim.messenger.Dialog();
+  ASSERT_NE(second, 0u);
+  sim.Pass(800);
+  EXPECT_EQ(sim.messenger.AcceptedForms(), std::vector<std::string>{"AB cd"});
+  EXPECT_NE(sim.messenger.InformationBox(), 0u);
+  EXPECT_EQ(sim.messenger.Dialog() == second, c.newDialogStays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SimMessengerAnswerForADismissedDialog,
+                         ::testing::Values(DismissedCase{"one answer at a time", false, false},
+                                           DismissedCase{"every press", true, true}),
+                         [](const auto& row) { return test_support::RowName(row.param.name); });
 
 TEST(SimMessenger, TitleOverrideStaysWhenTheFormChanges) {
   sim::MessengerScript script;

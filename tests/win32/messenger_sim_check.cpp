@@ -4,10 +4,12 @@
 // then its log read back. Last, messenger-sim.exe as a program of its own.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,15 @@ wsys::Hwnd FindBox(const char* title) {
   return 0;
 }
 
+// Every Status box of this process, shown or not.
+std::vector<wsys::Hwnd> StatusBoxes() {
+  std::vector<wsys::Hwnd> boxes;
+  wsys::Hwnd window = 0;
+  while ((window = user32.FindWindowExA(0, window, kDialogClass, "Status")) != 0)
+    if (Mine(window)) boxes.push_back(window);
+  return boxes;
+}
+
 wsys::Hwnd Child(wsys::Hwnd parent, const char* className, wsys::Hwnd after = 0) {
   return parent ? user32.FindWindowExA(parent, after, className, std::nullopt) : 0;
 }
@@ -65,9 +76,9 @@ std::string Seen() {
   return seen;
 }
 
-// A failure also says what was on the screen.
-bool Check(bool ok, const std::string& what) {
-  if (!check::Check(ok, what)) std::printf("     saw: %s\n", Seen().c_str());
+// A failure also says what was on the screen, and where it was checked.
+bool Check(bool ok, const std::string& what, std::source_location where = std::source_location::current()) {
+  if (!check::Check(ok, what, where)) std::printf("     saw: %s\n", Seen().c_str());
   return ok;
 }
 
@@ -424,9 +435,10 @@ void SeparateProgramUnwalkedMenu(const std::string& exe) {
 
 void BadOptions() {
   std::puts("-- option errors");
-  for (const char* arguments : {"--answer-delay soon", "--bogus", "--refuse-every", "--sign-on-after 1.2345",
-                                "--hang-after -1", "--status-box=yes", "--status-box-every soon", "--hang-at-answer=1", "--fine-log-times=1",
-                                "--accept-unwalked-menu-command"}) {
+  for (const char* arguments :
+       {"--answer-delay soon", "--bogus", "--refuse-every", "--sign-on-after 1.2345", "--hang-after -1",
+        "--status-box=yes", "--status-box-every soon", "--hang-at-answer=1", "--fine-log-times=1",
+        "--accept-unwalked-menu-command", "--answer-every-press=1", "--conversation-window=yes", "--conversation"}) {
     MessengerSimOptions options;
     std::string error;
     const bool parsed = messenger_sim::ParseMessengerSimOptions(arguments, options, error);
@@ -435,8 +447,16 @@ void BadOptions() {
   const MessengerSimOptions options = Parsed("--sign-on-after=1.5 --hang-after 0 --screen-name=\"A \\\"B\\\"\"");
   Check(options.signOnAfterMs == 1500 && options.hangAfter == 0 && options.screenName == "A \"B\"",
         "values in both spellings, quotes kept");
-  Check(!options.fineLogTimes, "whole-millisecond log");
+  Check(!options.fineLogTimes && !options.answerEveryPress && !options.conversationWindow,
+        "whole-millisecond log, one answer at a time, no conversation window");
   Check(Parsed("--fine-log-times").fineLogTimes, "the flag read");
+  const MessengerSimOptions flags = Parsed("--answer-every-press --answer-delay=1400 --conversation-window");
+  Check(flags.answerEveryPress && flags.answerDelayMs == 1400 && flags.conversationWindow && !flags.inBackground,
+        "answers to every press, their delay, the conversation window");
+  const std::string usage = messenger_sim::MessengerSimUsage();
+  Check(usage.find("--answer-every-press") != std::string::npos &&
+            usage.find("--conversation-window") != std::string::npos,
+        "the help names both");
 }
 
 bool HasThreeDecimals(const std::string& line) {
@@ -486,6 +506,213 @@ void OnlyTheRealFormatCommand() {
   }
 }
 
+wsys::Hwnd Conversation() {
+  const wsys::Hwnd window = user32.FindWindowA("MessengerSimConversation", "Buddy - Instant Message");
+  return Mine(window) ? window : 0;
+}
+
+std::vector<std::string> LogEvents(const std::string& logPath, std::initializer_list<const char*> kinds) {
+  return Events(ReadLog(logPath), kinds);
+}
+
+RECT RectOf(wsys::Hwnd window) {
+  RECT rect{};
+  GetWindowRect(reinterpret_cast<HWND>(window), &rect);
+  return rect;
+}
+
+// The conversation window the user chats in: a window of its own beside
+// the buddy list, which the look-up of the messenger's windows does not
+// take for the buddy list, and whose typing box logs every change.
+void ConversationWindow() {
+  std::puts("-- the conversation window");
+  for (const bool background : {false, true}) {
+    const std::string what = background ? " [in the background]" : "";
+    const std::string logPath = "messenger_sim_check_conversation.log";
+    MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(
+        Parsed("--conversation-window --log " + logPath + (background ? " --in-background" : "")));
+    wsys::Hwnd window = 0;
+    if (!Check(WaitFor([&] { return (window = Conversation()) != 0 && Visible(window); }),
+               "\"Buddy - Instant Message\" shown" + what))
+      return;
+    const wsys::Hwnd box = Child(window, "Edit");
+    Check(box != 0 && Visible(box) && Child(window, "Edit", box) == 0, "one typing box in it" + what);
+    const HWND handle = reinterpret_cast<HWND>(window);
+    char className[64] = {};
+    GetClassNameA(handle, className, sizeof className);
+    Check(std::string(className) != kDialogClass && GetAncestor(handle, GA_PARENT) == GetDesktopWindow() &&
+              GetWindow(handle, GW_OWNER) == nullptr,
+          "a top-level window of its own, not a dialog" + what);
+    Check(automation::MessengerWindows(user32).BuddyList().Handle() == BuddyList() && BuddyList() != 0,
+          "the messenger's buddy list is still the one found" + what);
+
+    // Clear of the buddy list, on the screen, the box most of it.
+    RECT overlap{};
+    const RECT place = RectOf(window), buddyList = RectOf(BuddyList());
+    Check(!IntersectRect(&overlap, &place, &buddyList), "clear of the buddy list" + what);
+    Check(place.left >= 0 && place.top >= 0 && place.right <= GetSystemMetrics(SM_CXSCREEN) &&
+              place.bottom <= GetSystemMetrics(SM_CYSCREEN),
+          "on the screen" + what);
+    RECT client{}, typing{};
+    GetClientRect(handle, &client);
+    GetClientRect(reinterpret_cast<HWND>(box), &typing);
+    Check(client.right >= 280 && client.bottom >= 180 &&
+              typing.right * typing.bottom * 2 > client.right * client.bottom,
+          "about 300 x 200 inside, the typing box over half of it" + what);
+    if (!background) {
+      GUITHREADINFO thread{};
+      thread.cbSize = sizeof thread;
+      Check(WaitFor([&] {
+              return GetForegroundWindow() == handle &&
+                     GetGUIThreadInfo(GetWindowThreadProcessId(handle, nullptr), &thread) &&
+                     thread.hwndFocus == reinterpret_cast<HWND>(box);
+            }),
+            "it takes the keyboard, into its typing box");
+    }
+
+    // Keys one by one (as typed: each a change of its own), then the text
+    // replaced and cleared.
+    for (const char key : std::string("Hi 1\b")) user32.PostMessageA(box, WM_CHAR, static_cast<unsigned char>(key), 1);
+    Check(WaitFor([&] { return LogEvents(logPath, {"conversation-text"}).size() >= 5; }),
+          "a log line for each key" + what);
+    user32.SendMessageA(box, wsys::kWmSetText, 0, reinterpret_cast<std::intptr_t>("set  from outside"));
+    user32.SendMessageA(box, wsys::kWmSetText, 0, reinterpret_cast<std::intptr_t>(""));
+    Check(WaitFor([&] { return LogEvents(logPath, {"conversation-text"}).size() >= 7; }),
+          "a log line for each text set" + what);
+    Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0" + what);
+    Check(Conversation() == 0, "the conversation window goes with its thread" + what);
+
+    const std::vector<LogLine> log = ReadLog(logPath);
+    const std::vector<std::string> typed = Events(log, {"conversation-text"});
+    Check(typed == std::vector<std::string>{"conversation-text H", "conversation-text Hi", "conversation-text Hi ",
+                                            "conversation-text Hi 1", "conversation-text Hi ",
+                                            "conversation-text set  from outside", "conversation-text "},
+          "log: the box's whole text after each change, in order" + what + Joined(typed));
+    const std::vector<std::string> opened = Events(log, {"signed-on", "conversation-opened"});
+    Check(opened == std::vector<std::string>{"signed-on Ab Cd", "conversation-opened "},
+          "log: opened once, at sign-on" + what + Joined(opened));
+    Check(LogIsOrdered(log), "log: started first, stopped last, times never go back" + what);
+  }
+}
+
+// Without the conversation window option there is none.
+void NoConversationWindowUnasked() {
+  std::puts("-- no conversation window unless asked for");
+  MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(Parsed("--status-box"));
+  Check(WaitFor([] { return BuddyList() != 0 && FindBox("Status") != 0; }), "buddy list and Status box up");
+  Check(Conversation() == 0 && user32.FindWindowA("MessengerSimConversation", std::nullopt) == 0,
+        "no conversation window");
+  Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0");
+}
+
+int CountBoxes(const char* title) {
+  int count = 0;
+  wsys::Hwnd window = 0;
+  while ((window = user32.FindWindowExA(0, window, kDialogClass, title)) != 0)
+    if (Mine(window) && Visible(window)) ++count;
+  return count;
+}
+
+struct TwoPressCase {
+  const char* arguments;
+  std::vector<std::string> frames;   // pressed one after the other on one dialog
+  std::vector<std::string> answers;  // the log's answer lines, in order
+  int informationBoxes, errorBoxes;
+};
+
+// A slow server: both presses come before the first answer. By default the
+// second is lost; answering every press, each gets its own answer and box,
+// in order, the delay after its own press.
+void TwoPressesBeforeTheFirstAnswer() {
+  std::puts("-- two presses before the first answer");
+  constexpr int kDelayMs = 1000;
+  const std::vector<TwoPressCase> cases = {
+      {"", {"AB cd", "ab CD"}, {"accepted AB cd"}, 1, 0},
+      {"--answer-every-press", {"AB cd", "ab CD"}, {"accepted AB cd", "accepted ab CD"}, 2, 0},
+      {"--answer-every-press", {"Ab Ce", "ab CD"}, {"refused Ab Ce", "accepted ab CD"}, 1, 1},
+  };
+  for (const TwoPressCase& c : cases) {
+    const std::string logPath = "messenger_sim_check_two_presses.log";
+    const std::string arguments =
+        std::string(c.arguments) + " --answer-delay " + std::to_string(kDelayMs) + " --log " + logPath;
+    const std::string what = std::string(" [") + (*c.arguments ? c.arguments : "one answer at a time") + ": " +
+                             c.frames[0] + ", then " + c.frames[1] + "]";
+    MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(Parsed(arguments));
+    if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list appears" + what)) return;
+    const wsys::Hwnd dialog = OpenFormatDialog();
+    if (!Check(WaitFor([&] { return Visible(dialog); }), "format dialog shown" + what)) return;
+    for (std::size_t i = 0; i < c.frames.size(); ++i) {
+      user32.SendMessageA(Child(dialog, "Edit"), wsys::kWmSetText, 0,
+                          reinterpret_cast<std::intptr_t>(c.frames[i].c_str()));
+      Press(Child(dialog, "Button"));
+      // Taken before the next frame is written over it.
+      Check(WaitFor([&] { return LogEvents(logPath, {"submitted"}).size() == i + 1; }),
+            "press " + std::to_string(i + 1) + " taken" + what);
+    }
+    Check(LogEvents(logPath, {"accepted", "refused"}).empty(), "no answer yet after both presses" + what);
+    Check(WaitFor([&] { return LogEvents(logPath, {"accepted", "refused"}).size() >= c.answers.size(); }, 3 * kDelayMs),
+          "the answers come" + what);
+    Check(!WaitFor([&] { return LogEvents(logPath, {"accepted", "refused"}).size() > c.answers.size(); }, 600),
+          "and no other" + what);
+    Check(WaitFor([&] {
+            return CountBoxes("Information") == c.informationBoxes && CountBoxes("Error") == c.errorBoxes;
+          }),
+          "a box for each answer: " + std::to_string(c.informationBoxes) + " Information, " +
+              std::to_string(c.errorBoxes) + " Error" + what);
+    Check(FindBox(kFormatTitle) == 0, "the accepted frame closed the dialog" + what);
+    Check(Text(BuddyList()) == c.answers.back().substr(c.answers.back().find(' ') + 1) + "'s Buddy List Window",
+          "the title shows the last accepted frame" + what);
+    Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0" + what);
+
+    const std::vector<LogLine> log = ReadLog(logPath);
+    const std::vector<std::string> answers = Events(log, {"accepted", "refused"});
+    Check(answers == c.answers, "log: the answers in the order of the presses" + what + Joined(answers));
+    std::vector<long long> pressed, answered;
+    for (const LogLine& line : log) {
+      if (line.event == "submitted") pressed.push_back(line.ms);
+      if (line.event == "accepted" || line.event == "refused") answered.push_back(line.ms);
+    }
+    bool late = answered.size() <= pressed.size();
+    for (std::size_t i = 0; late && i < answered.size(); ++i) late = answered[i] - pressed[i] >= kDelayMs;
+    Check(late, "log: each answer the delay after its own press" + what);
+    bool wellFormed = true;
+    Check(VisibleLines(log, "information", wellFormed) == c.informationBoxes &&
+              VisibleLines(log, "error", wellFormed) == c.errorBoxes && wellFormed,
+          "log: each box's time on screen" + what);
+  }
+}
+
+// An answer to a press on a dialog dismissed since: answering every press,
+// the dialog opened meanwhile stays for its own answer; one answer at a
+// time, the answer closes whichever dialog is open, as it always has.
+void AnswerAfterItsDialogWasDismissed() {
+  std::puts("-- an answer for a dialog dismissed since");
+  for (const bool everyPress : {false, true}) {
+    const std::string logPath = "messenger_sim_check_dismissed.log";
+    const std::string arguments = std::string(everyPress ? "--answer-every-press " : "") +
+                                  "--answer-delay 800 --log " + logPath;
+    const std::string what = " [" + arguments + "]";
+    MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(Parsed(arguments));
+    if (!Check(WaitFor([] { return BuddyList() != 0; }), "buddy list appears" + what)) return;
+    const wsys::Hwnd first = OpenFormatDialog();
+    if (!Check(WaitFor([&] { return Visible(first); }), "format dialog shown" + what)) return;
+    user32.SendMessageA(Child(first, "Edit"), wsys::kWmSetText, 0, reinterpret_cast<std::intptr_t>("AB cd"));
+    Press(Child(first, "Button"));
+    Check(WaitFor([&] { return LogEvents(logPath, {"submitted"}).size() == 1; }), "pressed" + what);
+    Check(WaitFor([&] {
+            if (FindBox(kFormatTitle) == first) Press(Child(first, "Button", Child(first, "Button")));
+            return FindBox(kFormatTitle) == 0;
+          }),
+          "dismissed" + what);
+    const wsys::Hwnd second = OpenFormatDialog();
+    Check(LogEvents(logPath, {"accepted"}).empty() && second != 0, "another dialog open before the answer" + what);
+    Check(WaitFor([] { return FindBox("Information") != 0; }), "the answer comes" + what);
+    Check((FindBox(kFormatTitle) == second) == everyPress,
+          std::string(everyPress ? "the new dialog stays open" : "the new dialog is closed by it") + what);
+    Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0" + what);
+  }
+}
+
 }  // namespace
 
 // In the background its dialog and answer box show without asking for the
@@ -500,7 +727,8 @@ void InBackground() {
 }
 
 // Notices that come on their own while the user chats: a new Status box
-// every so often, each a window of its own.
+// every so often, each a window of its own, and showing one leaves a box
+// hidden from outside hidden.
 void StatusBoxesNowAndThen() {
   std::puts("-- a Status box every 150 ms");
   MessengerSimThread simulator = messenger_sim::StartMessengerSimulatorThread(Parsed("--status-box-every 150"));
@@ -510,16 +738,22 @@ void StatusBoxesNowAndThen() {
     WaitFor([&] { return (box = FindBox("Status")) != 0 && Visible(box); });
     return box;
   }();
-  Check(first != 0, "a Status box comes");
+  if (!Check(first != 0, "a Status box comes")) return;
+  // Another thread's window: the hide is asked for here and done when the
+  // simulator's thread next handles its messages, after the show it is busy
+  // with. Until then the box still counts as shown, and a box that was
+  // already there (this thread may be late under load) is no proof that
+  // showing a new one left this one alone.
   user32.ShowWindow(first, wsys::kSwHide);
-  wsys::Hwnd second = 0;
+  Check(WaitFor([&] { return !Visible(first); }), "the Status box is hidden from outside");
+  const std::vector<wsys::Hwnd> before = StatusBoxes();
+  wsys::Hwnd next = 0;
   Check(WaitFor([&] {
-          wsys::Hwnd box = 0;
-          while ((box = user32.FindWindowExA(0, box, kDialogClass, "Status")) != 0)
-            if (Mine(box) && box != first && Visible(box)) second = box;
-          return second != 0;
+          for (const wsys::Hwnd box : StatusBoxes())
+            if (std::find(before.begin(), before.end(), box) == before.end() && Visible(box)) next = box;
+          return next != 0;
         }),
-        "another Status box comes after it");
+        "a new Status box comes and shows after the hide");
   Check(!Visible(first), "the hidden one stays hidden");
   Check(messenger_sim::StopMessengerSimulatorThread(simulator) == 0, "simulator stops with 0");
 }
@@ -534,6 +768,10 @@ int main(int argc, char* argv[]) {
   HangsAsItsAnswerOpens();
   InBackground();
   OnlyTheRealFormatCommand();
+  ConversationWindow();
+  NoConversationWindowUnasked();
+  TwoPressesBeforeTheFirstAnswer();
+  AnswerAfterItsDialogWasDismissed();
   if (argc > 1) {
     SeparateProgram(argv[1]);
     SeparateProgramUnwalkedMenu(argv[1]);
