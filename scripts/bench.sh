@@ -16,6 +16,8 @@
 #                                    build/wineprefix-bench
 #
 # Output: build/bench-out/ (raw samples, logs, results.txt, table.md, *.png).
+# Every run is made and every figure printed; the exit status is non-zero
+# when any benchmark or the soak failed, and the end says which.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -45,15 +47,25 @@ win=$root/build/bench-win
 
 results=$out/results.txt
 : >"$results"
+failed=()  # the runs that failed, named as their output files
+
+# native NAME PROGRAM: a native benchmark, its output kept in NAME.txt.
+native() {
+  local name=$1 program status=0
+  program=$(built_program build/bench-native-release "$2")
+  "$program" | tee "$out/$name.txt" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "$name: FAILED with status $status"
+    failed+=("$name")
+  fi
+}
 
 if [ -z "$only" ]; then
   echo "== native: the program's own work per frame on the simulated desktop"
-  native=$(built_program build/bench-native-release animator-bench)
-  "$native" | tee "$out/native.txt"
+  native native animator-bench
   echo "== native: large animations on the headless toolkit (the model's own cost)"
-  large=$(built_program build/bench-native-release animator-bench-large)
-  "$large" | tee "$out/native-large.txt"
-  grep '^RESULT' "$out/native-large.txt" >>"$results"
+  native native-large animator-bench-large
+  grep '^RESULT' "$out/native-large.txt" >>"$results" || true
 fi
 
 export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix-bench}
@@ -97,7 +109,10 @@ run() {
         else printf "RESULT %s.wineserver_cpu_pct %.3f\n", n, 100 * (a - b) / hz / (e - s)
       }' | tee -a "$results"
   fi
-  if [ "$status" -ne 0 ]; then echo "$name: FAILED with status $status (see $out/$name.out and $name.err)"; fi
+  if [ "$status" -ne 0 ]; then
+    echo "$name: FAILED with status $status (see $out/$name.out and $name.err)"
+    failed+=("$name")
+  fi
 }
 
 bench_all() {
@@ -320,3 +335,7 @@ echo
 echo "Figures of $(date -u '+%Y-%m-%d %H:%M UTC') on $(uname -n): $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
 cat "$out/table.md"
 echo "Plots and raw samples: $out"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "FAILED: ${failed[*]} (see their .out and .err files in $out)" >&2
+  exit 1
+fi
