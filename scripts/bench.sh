@@ -16,6 +16,8 @@
 #                                    build/wineprefix-bench
 #
 # Output: build/bench-out/ (raw samples, logs, results.txt, table.md, *.png).
+# Every run is made and every figure printed; the exit status is non-zero
+# when any benchmark or the soak failed, and the end says which.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -45,15 +47,25 @@ win=$root/build/bench-win
 
 results=$out/results.txt
 : >"$results"
+failed=()  # the runs that failed, named as their output files
+
+# native NAME PROGRAM: a native benchmark, its output kept in NAME.txt.
+native() {
+  local name=$1 program status=0
+  program=$(built_program build/bench-native-release "$2")
+  "$program" | tee "$out/$name.txt" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "$name: FAILED with status $status"
+    failed+=("$name")
+  fi
+}
 
 if [ -z "$only" ]; then
   echo "== native: the program's own work per frame on the simulated desktop"
-  native=$(built_program build/bench-native-release animator-bench)
-  "$native" | tee "$out/native.txt"
+  native native animator-bench
   echo "== native: large animations on the headless toolkit (the model's own cost)"
-  large=$(built_program build/bench-native-release animator-bench-large)
-  "$large" | tee "$out/native-large.txt"
-  grep '^RESULT' "$out/native-large.txt" >>"$results"
+  native native-large animator-bench-large
+  grep '^RESULT' "$out/native-large.txt" >>"$results" || true
 fi
 
 export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix-bench}
@@ -76,21 +88,31 @@ run() {
   echo "== $name: $*"
   local ws before after start end program status=0
   ws=$(wineserver_pid)
-  ws_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
-  before=$( [ -n "$ws" ] && ws_ticks "$ws" || echo 0)
+  # Empty when there is no wineserver or its figures cannot be read: not
+  # measured.
+  ws_ticks() {
+    if [ -n "$1" ]; then awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || true; fi
+  }
+  before=$(ws_ticks "$ws")
   start=$(date +%s.%N)
   program=$(built_program "$win" "$1")
   shift
   (cd "$out" && "$WINE64" "$program" "$@") >"$out/$name.out" 2>"$out/$name.err" || status=$?
   end=$(date +%s.%N)
-  after=$( [ -n "$ws" ] && ws_ticks "$ws" || echo 0)
+  after=$(ws_ticks "$ws")
   grep -v '^RESULT' "$out/$name.out" || true
   { grep '^RESULT' "$out/$name.out" || true; } | tee -a "$results"
   if [ -n "$ws" ]; then
     awk -v b="$before" -v a="$after" -v s="$start" -v e="$end" -v hz="$(getconf CLK_TCK)" -v n="$name" \
-      'BEGIN { printf "RESULT %s.wineserver_cpu_pct %.3f\n", n, 100 * (a - b) / hz / (e - s) }' | tee -a "$results"
+      'BEGIN {
+        if (b == "" || a == "") printf "RESULT %s.wineserver_cpu_pct not measured\n", n
+        else printf "RESULT %s.wineserver_cpu_pct %.3f\n", n, 100 * (a - b) / hz / (e - s)
+      }' | tee -a "$results"
   fi
-  if [ "$status" -ne 0 ]; then echo "$name: FAILED with status $status (see $out/$name.out and $name.err)"; fi
+  if [ "$status" -ne 0 ]; then
+    echo "$name: FAILED with status $status (see $out/$name.out and $name.err)"
+    failed+=("$name")
+  fi
 }
 
 bench_all() {
@@ -158,17 +180,33 @@ for target in animator messenger-sim; do
   echo "RESULT size.${target}_kb $(($(stat -c %s "$(built_program "$win" "$target")") / 1024))" | tee -a "$results"
 done
 
+# "RESULT <name> <value>" lines: the value is a number or "not measured",
+# which stays text: v[name] is the rest of the line, and what is made from a
+# figure that is not a number is not measured either. The Windows programs
+# end their lines with CR LF.
+# shellcheck disable=SC2016  # awk's own $ fields
+results_awk='
+  { sub(/\r$/, "") }
+  $1 == "RESULT" { value = $3; for (i = 4; i <= NF; ++i) value = value " " $i; v[$2] = value }
+  function number(x) { return x ~ /^-?[0-9]+(\.[0-9]+)?$/ }
+  function figure(x) { return number(x) ? sprintf("%.3f", x) : "not measured" }
+  # RESULT name: the figure a over the figure b, both runs having been made.
+  function ratio(name, a, b) {
+    if (!(a in v) || !(b in v)) return
+    if (number(v[a]) && number(v[b]) && v[b] + 0 > 0) printf "RESULT %s %.3f\n", name, v[a] / v[b]
+    else printf "RESULT %s not measured\n", name
+  }'
+
 # The program against the straight-line driver, both with the messenger in
 # its own process.
 # own_ratio: against the driver that leaves the windows on screen;
 # own_ratio_hide: against the one that hides them as the program does.
-awk '$1 == "RESULT" { v[$2] = $3 }
+awk "$results_awk"'
   END {
     split("frame_median_ms frame_p90_ms command_to_submit_median_ms messenger_work_median_ms answer_to_closed_median_ms", f, " ")
     for (i = 1; i in f; ++i) {
-      if (v["own_floor." f[i]] > 0) printf "RESULT own_ratio.%s %.3f\n", f[i], v["own_play." f[i]] / v["own_floor." f[i]]
-      if (v["own_floor_hide." f[i]] > 0)
-        printf "RESULT own_ratio_hide.%s %.3f\n", f[i], v["own_play." f[i]] / v["own_floor_hide." f[i]]
+      ratio("own_ratio." f[i], "own_play." f[i], "own_floor." f[i])
+      ratio("own_ratio_hide." f[i], "own_play." f[i], "own_floor_hide." f[i])
     }
   }' "$results" | tee -a "$results"
 
@@ -176,15 +214,15 @@ awk '$1 == "RESULT" { v[$2] = $3 }
 # driver of the same run: its own process and the wineserver under each.
 # own_frame_cpu: the messenger answering at once; own_frame_cpu_slow: after
 # 150 ms.
-awk '$1 == "RESULT" { v[$2] = $3 }
+awk "$results_awk"'
   function per_frame(name, program, driver) {
     split("process_unix_cpu_ms_per_frame wineserver_cpu_ms_per_frame", f, " ")
     split("program wineserver", as, " ")
     for (i = 1; i in f; ++i) {
       if (!((program "." f[i]) in v) || !((driver "." f[i]) in v)) continue
-      printf "RESULT %s.%s_ms %.3f\n", name, as[i], v[program "." f[i]]
-      printf "RESULT %s.%s_driver_ms %.3f\n", name, as[i], v[driver "." f[i]]
-      if (v[driver "." f[i]] > 0) printf "RESULT %s.%s_ratio %.3f\n", name, as[i], v[program "." f[i]] / v[driver "." f[i]]
+      printf "RESULT %s.%s_ms %s\n", name, as[i], figure(v[program "." f[i]])
+      printf "RESULT %s.%s_driver_ms %s\n", name, as[i], figure(v[driver "." f[i]])
+      ratio(name "." as[i] "_ratio", program "." f[i], driver "." f[i])
     }
   }
   END {
@@ -192,11 +230,12 @@ awk '$1 == "RESULT" { v[$2] = $3 }
     per_frame("own_frame_cpu_slow", "own_play_slow", "own_floor_slow")
   }' "$results" | tee -a "$results"
 
-# The table: one row per figure.
+# The table: one row per figure, its value as printed ("not measured" too).
 {
   echo "| figure | value |"
   echo "|---|---|"
-  awk '/^RESULT/ { printf "| %s | %s |\n", $2, $3 }' "$results"
+  awk "$results_awk"'
+    $1 == "RESULT" { printf "| %s | %s |\n", $2, value }' "$results"
 } >"$out/table.md"
 
 # Plots of the distributions.
@@ -296,3 +335,7 @@ echo
 echo "Figures of $(date -u '+%Y-%m-%d %H:%M UTC') on $(uname -n): $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
 cat "$out/table.md"
 echo "Plots and raw samples: $out"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "FAILED: ${failed[*]} (see their .out and .err files in $out)" >&2
+  exit 1
+fi

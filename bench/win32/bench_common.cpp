@@ -1,6 +1,7 @@
 #include "bench/win32/bench_common.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -15,7 +16,19 @@ double FileTimeMs(const FILETIME& time) {
          10000.0;
 }
 
+double Mb(std::size_t bytes) { return static_cast<double>(bytes) / 1048576.0; }
+
 }  // namespace
+
+bool Measured(double figure) { return !std::isnan(figure); }
+
+bool UnderWine() {
+  static const bool wine = [] {
+    const HMODULE ntdll = ::GetModuleHandleA("ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version");
+  }();
+  return wine;
+}
 
 double PreciseMs() {
   static const double frequency = [] {
@@ -48,22 +61,35 @@ PROCESS_MEMORY_COUNTERS_EX Memory() {
   return counters;
 }
 
+// A running process always has private bytes: none is Wine's 0.
+double PrivateMb(const PROCESS_MEMORY_COUNTERS_EX& memory) {
+  return memory.PrivateUsage > 0 ? Mb(memory.PrivateUsage) : kNotMeasured;
+}
+
+double PagefileMb(const PROCESS_MEMORY_COUNTERS_EX& memory) {
+  return memory.PagefileUsage > 0 ? Mb(memory.PagefileUsage) : kNotMeasured;
+}
+
 double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
+  if (values.empty()) return kNotMeasured;
   std::sort(values.begin(), values.end());
   const auto at = static_cast<std::size_t>(p / 100.0 * static_cast<double>(values.size() - 1) + 0.5);
   return values[std::min(at, values.size() - 1)];
 }
 
 double Mean(const std::vector<double>& values) {
-  if (values.empty()) return 0;
+  if (values.empty()) return kNotMeasured;
   double sum = 0;
   for (double v : values) sum += v;
   return sum / static_cast<double>(values.size());
 }
 
 void Result(const std::string& prefix, const std::string& name, double value) {
-  std::printf("RESULT %s.%s %.3f\n", prefix.c_str(), name.c_str(), value);
+  if (Measured(value)) {
+    std::printf("RESULT %s.%s %.3f\n", prefix.c_str(), name.c_str(), value);
+  } else {
+    std::printf("RESULT %s.%s not measured\n", prefix.c_str(), name.c_str());
+  }
   std::fflush(stdout);
 }
 
@@ -123,8 +149,9 @@ void CostMeter::Print(const std::string& name) const {
   Result(name, "seconds", wallMs_ / 1000);
   Result(name, "program_thread_cpu_pct", 100 * threadMs_ / wallMs_);
   Result(name, "process_cpu_pct", 100 * processMs_ / wallMs_);
-  Result(name, "peak_working_set_mb", static_cast<double>(memory_.PeakWorkingSetSize) / 1048576.0);
-  Result(name, "private_mb", static_cast<double>(memory_.PrivateUsage) / 1048576.0);
+  Result(name, "peak_working_set_mb", Mb(memory_.PeakWorkingSetSize));
+  Result(name, "private_mb", PrivateMb(memory_));
+  Result(name, "pagefile_mb", PagefileMb(memory_));
 }
 
 }  // namespace bench

@@ -7,6 +7,7 @@
 
 #include <psapi.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,16 +19,34 @@ namespace bench {
 
 // ---------------------------------------------------------------- figures
 
+// A figure that could not be measured (what Wine does not give, a
+// percentile of no samples): printed as "not measured", never as a number,
+// and whatever is computed from it is not measured either, as NaN carries
+// through arithmetic.
+inline constexpr double kNotMeasured = std::numeric_limits<double>::quiet_NaN();
+bool Measured(double figure);
+
+// Whether this process runs under Wine, which fills some figures
+// differently from Windows.
+bool UnderWine();
+
 // Milliseconds from the performance counter.
 double PreciseMs();
 double ProcessCpuMs();
 double ThreadCpuMs();  // the calling thread's
 PROCESS_MEMORY_COUNTERS_EX Memory();
+// Private bytes in MB; Wine does not give them.
+double PrivateMb(const PROCESS_MEMORY_COUNTERS_EX& memory);
+// The pagefile usage in MB: on Windows the memory committed to the process
+// (its private bytes again), under Wine its anonymous resident memory and
+// swap from /proc: each grows with a leak of the heap.
+double PagefileMb(const PROCESS_MEMORY_COUNTERS_EX& memory);
 
+// Of no values: not measured.
 double Percentile(std::vector<double> values, double p);
 double Mean(const std::vector<double>& values);
 
-// "RESULT <prefix>.<name> <value>", flushed at once.
+// "RESULT <prefix>.<name> <value>", or "... not measured", flushed at once.
 void Result(const std::string& prefix, const std::string& name, double value);
 // "# <text>", flushed at once.
 void Note(const std::string& text);
@@ -66,7 +85,7 @@ class CostMeter {
   void Stop();
   double StartMs() const { return wall0_; }  // on PreciseMs()'s clock
   // "<name>.seconds", the program thread's and the process's CPU share,
-  // the peak working set and the private bytes at Stop.
+  // the peak working set, the private bytes and the pagefile usage at Stop.
   void Print(const std::string& name) const;
 
  private:

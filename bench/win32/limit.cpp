@@ -176,7 +176,11 @@ int main(int argc, char** argv) {
     const PROCESS_MEMORY_COUNTERS_EX memory = bench::Memory();
     bench::Result(prefix, "working_set_before_mb", static_cast<double>(before.WorkingSetSize) / 1048576.0);
     bench::Result(prefix, "peak_working_set_mb", static_cast<double>(memory.PeakWorkingSetSize) / 1048576.0);
-    bench::Result(prefix, "peak_pagefile_mb", static_cast<double>(memory.PeakPagefileUsage) / 1048576.0);
+    // Wine's "peak" pagefile usage is its current one (it falls again as
+    // memory is freed): no peak there.
+    bench::Result(prefix, "peak_pagefile_mb",
+                  bench::UnderWine() ? bench::kNotMeasured : static_cast<double>(memory.PeakPagefileUsage) / 1048576.0);
+    bench::Result(prefix, "pagefile_mb", bench::PagefileMb(memory));
   } catch (const std::exception& fault) {
     std::fprintf(stderr, "animator-bench-limit: %s\n", fault.what());
     status = 1;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "bench/win32/bench_common.h"
+
 namespace bench {
 namespace {
 
@@ -69,14 +71,14 @@ std::string UnixPidOf(const std::string &exeName, const std::string &argument) {
 }
 
 double UnixCpuMs(const std::string &pid) {
-  if (pid.empty()) return 0;
+  if (pid.empty()) return kNotMeasured;
   const std::string stat = ReadUnixFile("/proc/" + pid + "/stat");
   // The command name may hold blanks; the fields count from after it.
   const std::size_t close = stat.rfind(')');
-  if (close == std::string::npos) return 0;
+  if (close == std::string::npos) return kNotMeasured;
   std::istringstream fields(stat.substr(close + 2));
   std::string field;
-  double utime = 0, stime = 0;
+  double utime = kNotMeasured, stime = kNotMeasured;
   // State is field 3; utime and stime are fields 14 and 15.
   for (int index = 3; index <= 15 && fields >> field; ++index) {
     if (index == 14) utime = std::atof(field.c_str());
@@ -88,12 +90,12 @@ double UnixCpuMs(const std::string &pid) {
 }
 
 double UnixPeakResidentMb(const std::string &pid) {
-  if (pid.empty()) return 0;
+  if (pid.empty()) return kNotMeasured;
   std::istringstream status(ReadUnixFile("/proc/" + pid + "/status"));
   std::string line;
   while (std::getline(status, line))
     if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  return 0;
+  return kNotMeasured;
 }
 
 std::string WineserverPid() {

@@ -1,17 +1,18 @@
 // What Linux says of a Wine process, read through Wine's Z: drive: the CPU
 // time of a whole process (Wine's own threads included, which
 // GetProcessTimes may not count) and its peak resident set. Under Wine only;
-// elsewhere every figure is 0.
+// elsewhere every figure is not measured (bench::kNotMeasured).
 #pragma once
 
 #include <string>
 
 namespace bench {
 
-// User and system time of /proc/<pid>/stat in ms; 0 when it cannot be read.
+// User and system time of /proc/<pid>/stat in ms; not measured when it
+// cannot be read.
 double UnixCpuMs(const std::string &pid);
 
-// VmHWM of /proc/<pid>/status in MB; 0 when it cannot be read.
+// VmHWM of /proc/<pid>/status in MB; not measured when it cannot be read.
 double UnixPeakResidentMb(const std::string &pid);
 
 // The Unix pid of the Wine process of this prefix (the wineserver's

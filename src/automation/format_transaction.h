@@ -98,7 +98,8 @@ class FormatTransaction {
   bool Concealing();
   bool Abandon();
   FormatFailure WhyNoAnswer() const;
-  Outcome SendTimedOut();
+  // A send made at `sentAtMs` failed.
+  Outcome SendFailed(std::int64_t sentAtMs);
   // The dialog's name field holds exactly `frame` (or there is none).
   bool NameFieldHolds(const std::string& frame) const;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -288,6 +289,69 @@ INSTANTIATE_TEST_SUITE_P(
         HangCase{"while the answer is awaited", 100,
                  kMessengerAnswerTimeoutMs + automation::kRespondingProbeMs + 50}),
     [](const auto& row) { return test_support::RowName(row.param.name); });
+
+// A messenger signing off closes its windows one after another: the name
+// field goes as the name is written to it, which fails the send while the
+// dialog is still there, and the rest is gone by the time the messenger
+// would answer the probe. Passes every call on to the session's window
+// system, bringing that about.
+class ClosingAsTheNameIsWritten final : public wsys::WindowSystem {
+ public:
+  ClosingAsTheNameIsWritten(wsys::WindowSystem& inner, sim::SimDesktop& desktop, sim::SimMessenger& messenger)
+      : inner_(inner), desktop_(desktop), messenger_(messenger) {}
+
+  std::optional<std::intptr_t> SendMessageTimeoutA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam,
+                                                   std::intptr_t lParam, int timeoutMs) override {
+    if (message == wsys::kWmSetText) desktop_.Destroy(window);
+    if (message == wsys::kWmNull) messenger_.Quit();
+    return inner_.SendMessageTimeoutA(window, message, wParam, lParam, timeoutMs);
+  }
+  wsys::Hwnd FindWindowA(std::string_view className, std::optional<std::string_view> title) override {
+    return inner_.FindWindowA(className, title);
+  }
+  wsys::Hwnd FindWindowExA(wsys::Hwnd parent, wsys::Hwnd after, std::string_view className,
+                           std::optional<std::string_view> title) override {
+    return inner_.FindWindowExA(parent, after, className, title);
+  }
+  int GetWindowTextLengthA(wsys::Hwnd window) override { return inner_.GetWindowTextLengthA(window); }
+  std::string GetWindowTextA(wsys::Hwnd window, int capacity) override {
+    return inner_.GetWindowTextA(window, capacity);
+  }
+  wsys::ProcessId GetWindowProcessId(wsys::Hwnd window) override { return inner_.GetWindowProcessId(window); }
+  wsys::Hmenu GetMenu(wsys::Hwnd window) override { return inner_.GetMenu(window); }
+  wsys::Hmenu GetSubMenu(wsys::Hmenu menu, int position) override { return inner_.GetSubMenu(menu, position); }
+  int GetMenuItemID(wsys::Hmenu menu, int position) override { return inner_.GetMenuItemID(menu, position); }
+  std::intptr_t SendMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam,
+                             std::intptr_t lParam) override {
+    return inner_.SendMessageA(window, message, wParam, lParam);
+  }
+  bool PostMessageA(wsys::Hwnd window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override {
+    return inner_.PostMessageA(window, message, wParam, lParam);
+  }
+  bool ShowWindow(wsys::Hwnd window, int command) override { return inner_.ShowWindow(window, command); }
+  bool IsWindowVisible(wsys::Hwnd window) override { return inner_.IsWindowVisible(window); }
+  std::vector<std::string> GetMenuResources(wsys::Hwnd window) override { return inner_.GetMenuResources(window); }
+
+ private:
+  wsys::WindowSystem& inner_;
+  sim::SimDesktop& desktop_;
+  sim::SimMessenger& messenger_;
+};
+
+// That is a sign-off, told at once, not a messenger that stopped responding.
+TEST_F(FormatTransaction, AMessengerClosingItsWindowsAsTheNameIsWrittenHasSignedOff) {
+  StartMessenger();
+  Play();
+  ClosingAsTheNameIsWritten closing(recorder, desktop, messenger);
+  const automation::MessengerWindows closingWindows(closing);
+  automation::FormatTransaction signingOff(closingWindows, host);
+
+  signingOff.ApplyFormat("AB CD");
+
+  EXPECT_TRUE(messenger.HasQuit());
+  EXPECT_EQ(host.failures, (Failures{{FormatFailure::SignedOff, true}}));
+  EXPECT_LT(app.Now(), 50);
+}
 
 // Another program's window of the buddy list's class, put in front of the
 // messenger in the middle of a frame, is never taken for the messenger:

@@ -7,15 +7,20 @@
 // closes it with OK or Cancel, and formats once through the format window.
 // Fails when a fault goes unreported, playback goes on through one, the
 // program has left one of the messenger's windows hidden once it has
-// reported a fault, the program hangs, or memory, USER/GDI objects or
-// windows grow. Prints "RESULT soak.<name> <value>" lines for
+// reported a fault, the program hangs, or memory, USER or GDI objects,
+// handles, windows or menus grow (each as far as this system lets it be
+// measured: under Wine the GDI objects come from its own handle table, the
+// menus from its USER handles, private bytes and USER objects not at all).
+// Prints "RESULT soak.<name> <value|not measured>" lines for
 // scripts/bench.sh; the simulator's log and the boxes seen go next to
 // OUT_PREFIX.
 //
 // Exit code 0 when every check held.
 #include <windows.h>
+#include <winternl.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -123,12 +128,19 @@ std::string BoxText(HWND box) {
   return text;
 }
 
+double Mb(std::size_t bytes) { return static_cast<double>(bytes) / 1048576.0; }
+
+// What must not grow, each figure as this system gives it; one it cannot
+// measure is not measured (bench::kNotMeasured) and is not checked.
 struct Snapshot {
-  double privateMb = 0;
-  double workingSetMb = 0;
-  DWORD userObjects = 0;
-  DWORD gdiObjects = 0;
-  int windows = 0;  // the process's windows, children included
+  double privateMb = bench::kNotMeasured;     // Windows only
+  double pagefileMb = bench::kNotMeasured;    // Windows: committed memory; Wine: anonymous resident memory and swap
+  double workingSetMb = bench::kNotMeasured;  // with the DLLs' code pages as they are touched: not checked
+  double userObjects = bench::kNotMeasured;   // Windows only
+  double gdiObjects = bench::kNotMeasured;
+  double handles = bench::kNotMeasured;
+  double windows = bench::kNotMeasured;  // the process's windows, children included
+  double menus = bench::kNotMeasured;    // Wine only; on Windows among the USER objects
 };
 
 BOOL CALLBACK CountChild(HWND, LPARAM count) {
@@ -145,19 +157,97 @@ BOOL CALLBACK CountOwnWindow(HWND window, LPARAM count) {
   return TRUE;
 }
 
-// Wine's GetGuiResources counts nothing; the windows of the process are
-// the USER objects that a leak would pile up there.
-int OwnWindows() {
+// Counted the same way everywhere: the windows are the USER objects a
+// leak would pile up most.
+double OwnWindows() {
   int count = 0;
   ::EnumWindows(&CountOwnWindow, reinterpret_cast<LPARAM>(&count));
   return count;
 }
 
+// A figure of GetGuiResources, which Wine does not give (0; a process with
+// windows has USER and GDI objects).
+double GuiResources(DWORD kind) {
+  const DWORD count = ::GetGuiResources(::GetCurrentProcess(), kind);
+  return count > 0 ? count : bench::kNotMeasured;
+}
+
+// Wine's menus are the process's own: each handle of its USER handle table
+// (indices from 0x20 in steps of 2; a handle without its upper half stands
+// for any generation) that is a menu. Windows' table is the whole
+// session's, so there the USER objects count them instead.
+double WineMenus() {
+  if (!bench::UnderWine()) return bench::kNotMeasured;
+  int count = 0;
+  for (std::uintptr_t index = 0x20; index < 0x10000; index += 2)
+    if (::IsMenu(reinterpret_cast<HMENU>(index))) ++count;
+  return count;
+}
+
+// Wine gives no GetGuiResources, but keeps the process's GDI objects in a
+// table of its own that the PEB points to (GdiSharedHandleTable, entries
+// laid out as Windows' 64-bit ones): its live entries that are not stock
+// objects. The soak runs 64-bit; in a 32-bit build this is not measured.
+double WineGdiObjects() {
+#ifdef _WIN64
+  if (!bench::UnderWine()) return bench::kNotMeasured;
+  struct Entry {
+    std::uint64_t object;
+    std::uint16_t processId, count;
+    std::uint16_t unique;  // its lowest byte's top bit: a stock object
+    std::uint8_t type, flags;
+    std::uint64_t user;
+  };
+  static_assert(sizeof(Entry) == 24);
+  using QueryProcess = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+  const auto query = reinterpret_cast<QueryProcess>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+  PROCESS_BASIC_INFORMATION basic{};
+  if (!query || query(::GetCurrentProcess(), ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0)
+    return bench::kNotMeasured;
+  const auto* peb = reinterpret_cast<const unsigned char*>(basic.PebBaseAddress);
+  const Entry* table = *reinterpret_cast<const Entry* const*>(peb + 0xF8);
+  if (!table) return bench::kNotMeasured;
+  int count = 0;
+  for (int i = 0; i < 0x10000; ++i)
+    if (table[i].type != 0 && (table[i].unique & 0x80) == 0) ++count;
+  return count;
+#else
+  return bench::kNotMeasured;
+#endif
+}
+
+// Wine's GetProcessHandleCount says 0: its handles are counted one by one
+// instead. It hands out the lowest free handle value first, so past a long
+// run of closed values there are none.
+double KernelHandles() {
+  DWORD count = 0;
+  if (::GetProcessHandleCount(::GetCurrentProcess(), &count) && count > 0) return count;
+  int open = 0;
+  DWORD flags = 0;
+  for (std::uintptr_t value = 4, closedRun = 0; closedRun < 4096; value += 4) {
+    if (::GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) {
+      ++open;
+      closedRun = 0;
+    } else {
+      ++closedRun;
+    }
+  }
+  return open;
+}
+
 Snapshot Take() {
   const PROCESS_MEMORY_COUNTERS_EX memory = bench::Memory();
-  return {static_cast<double>(memory.PrivateUsage) / 1048576.0, static_cast<double>(memory.WorkingSetSize) / 1048576.0,
-          ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS),
-          ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), OwnWindows()};
+  const double userObjects = GuiResources(GR_USEROBJECTS);
+  const double gdiObjects = GuiResources(GR_GDIOBJECTS);
+  return {bench::PrivateMb(memory),
+          bench::PagefileMb(memory),
+          Mb(memory.WorkingSetSize),
+          userObjects,
+          bench::Measured(gdiObjects) ? gdiObjects : WineGdiObjects(),
+          KernelHandles(),
+          OwnWindows(),
+          WineMenus()};
 }
 
 int Soak(int frames, const std::string& out) {
@@ -202,7 +292,10 @@ int Soak(int frames, const std::string& out) {
     std::printf("# FAILED: %s\n", what.c_str());
     std::fflush(stdout);
   };
-  int refusalBoxes = 0, noAnswerBoxes = 0, goneBoxes = 0, otherBoxes = 0, restarts = 0;
+  // Each fault by the boxes that report it: the hang by "did not answer" or
+  // "not responding"; the buddy list's going by "not signed on" when it went
+  // during a frame, or by "aim window not found." when a tick found it gone.
+  int refusalBoxes = 0, hangBoxes = 0, buddyListBoxes = 0, otherBoxes = 0, restarts = 0;
   int animationsChosen = 0, editorOks = 0, editorCancels = 0, oneOffs = 0;
   std::ofstream boxes(out + "-boxes.txt");  // "<ms since the simulator started> <title>"
   Snapshot early, late;
@@ -272,12 +365,19 @@ int Soak(int frames, const std::string& out) {
                     "refusal " + std::to_string(refusalBoxes) + ": playing " + std::to_string(playing) +
                         ", caption " + caption);
               checkNothingHidden("refusal " + std::to_string(refusalBoxes));
-            } else if (title == ui::kNoAnswerTitle || title == ui::kNotRespondingTitle || title == ui::kSignedOffTitle) {
-              ++noAnswerBoxes;
-              check(!playing && caption == ui::kStoppedByFaultCaption, "no answer: playback state");
-              checkNothingHidden("no answer " + std::to_string(noAnswerBoxes));
+            } else if (title == ui::kNoAnswerTitle || title == ui::kNotRespondingTitle) {
+              ++hangBoxes;
+              check(!playing && caption == ui::kStoppedByFaultCaption,
+                    "hang " + std::to_string(hangBoxes) + ": playing " + std::to_string(playing) + ", caption " +
+                        caption);
+              checkNothingHidden("hang " + std::to_string(hangBoxes));
+            } else if (title == ui::kSignedOffTitle) {
+              ++buddyListBoxes;
+              check(!playing && caption == ui::kStoppedByFaultCaption,
+                    "buddy list gone during a frame: playing " + std::to_string(playing) + ", caption " + caption);
+              checkNothingHidden("buddy list gone during a frame");
             } else if (title.empty() && BoxText(box) == ui::kBuddyListGoneText) {
-              ++goneBoxes;  // the buddy list has gone
+              ++buddyListBoxes;
               goneBox = box;
               checkNothingHidden("buddy list gone");
             } else {
@@ -359,12 +459,27 @@ int Soak(int frames, const std::string& out) {
   check(bench::CountLogLines(logPath, "hung") == 1 && bench::CountLogLines(logPath, "resumed") == 1,
         "one hang, resumed");
   check(bench::CountLogLines(logPath, "buddy-list-closed") == 1, "buddy list closed once");
-  check(noAnswerBoxes >= 1, "the hang was reported");
-  check(goneBoxes + noAnswerBoxes >= 2, "the buddy list's going was reported");
-  check(late.privateMb <= early.privateMb * 1.10 + 0.5, "private memory grew");
-  check(late.userObjects <= early.userObjects + 5, "USER objects grew");
-  check(late.gdiObjects <= early.gdiObjects + 5, "GDI objects grew");
-  check(late.windows <= early.windows + 2, "windows were left behind");
+  check(hangBoxes >= 1, "the hang was not reported");
+  // The user starts again only once the buddy list is back: one box.
+  check(buddyListBoxes == 1, "the buddy list's going was reported " + std::to_string(buddyListBoxes) + " times");
+  // A figure measured at both ends may grow by the margin; one not measured
+  // here is said so, not checked.
+  const auto checkGrowth = [&](const std::string& what, double atStart, double atEnd, double margin) {
+    if (!bench::Measured(atStart) || !bench::Measured(atEnd)) {
+      bench::Note(what + ": not measured here, not checked");
+      return;
+    }
+    char figures[64];
+    std::snprintf(figures, sizeof figures, " grew from %.2f to %.2f", atStart, atEnd);
+    check(atEnd <= atStart + margin, what + figures);
+  };
+  checkGrowth("private memory (MB)", early.privateMb, late.privateMb, early.privateMb * 0.10 + 0.5);
+  checkGrowth("pagefile usage (MB)", early.pagefileMb, late.pagefileMb, early.pagefileMb * 0.10 + 0.5);
+  checkGrowth("USER objects", early.userObjects, late.userObjects, 5);
+  checkGrowth("GDI objects", early.gdiObjects, late.gdiObjects, 5);
+  checkGrowth("kernel handles", early.handles, late.handles, 5);
+  checkGrowth("windows", early.windows, late.windows, 2);
+  checkGrowth("menus", early.menus, late.menus, 2);
   check(animationsChosen > 0 && editorOks > 0 && editorCancels > 0 && oneOffs > 0,
         "the user did not do everything: another animation, the editor's OK and Cancel, a one-off format");
 
@@ -373,24 +488,26 @@ int Soak(int frames, const std::string& out) {
   Result("soak", "accepted", accepted);
   Result("soak", "refused", refused);
   Result("soak", "refusals_reported", refusalBoxes);
-  Result("soak", "no_answer_reported", noAnswerBoxes);
-  Result("soak", "buddy_list_gone_reported", goneBoxes);
+  Result("soak", "hang_reported", hangBoxes);
+  Result("soak", "buddy_list_gone_reported", buddyListBoxes);
   Result("soak", "other_boxes", otherBoxes);
   Result("soak", "restarts", restarts);
   Result("soak", "animations_chosen", animationsChosen);
   Result("soak", "editor_oks", editorOks);
   Result("soak", "editor_cancels", editorCancels);
   Result("soak", "one_off_formats", oneOffs);
-  Result("soak", "private_mb_at_100", early.privateMb);
-  Result("soak", "private_mb_at_end", late.privateMb);
-  Result("soak", "working_set_mb_at_100", early.workingSetMb);
-  Result("soak", "working_set_mb_at_end", late.workingSetMb);
-  Result("soak", "user_objects_at_100", early.userObjects);
-  Result("soak", "user_objects_at_end", late.userObjects);
-  Result("soak", "gdi_objects_at_100", early.gdiObjects);
-  Result("soak", "gdi_objects_at_end", late.gdiObjects);
-  Result("soak", "windows_at_100", early.windows);
-  Result("soak", "windows_at_end", late.windows);
+  const auto figure = [](const std::string& name, double atStart, double atEnd) {
+    Result("soak", name + "_at_100", atStart);
+    Result("soak", name + "_at_end", atEnd);
+  };
+  figure("private_mb", early.privateMb, late.privateMb);
+  figure("pagefile_mb", early.pagefileMb, late.pagefileMb);
+  figure("working_set_mb", early.workingSetMb, late.workingSetMb);
+  figure("user_objects", early.userObjects, late.userObjects);
+  figure("gdi_objects", early.gdiObjects, late.gdiObjects);
+  figure("handles", early.handles, late.handles);
+  figure("windows", early.windows, late.windows);
+  figure("menus", early.menus, late.menus);
   Result("soak", "failed_checks", failures);
   if (failures == 0) bench::Note("soak: every check held");
   return failures == 0 ? 0 : 1;
