@@ -15,9 +15,13 @@ source "$here/e2e_lib.sh"
 # builds passes, while a window left on the screen (seconds) still fails.
 HIDDEN_WITHIN_MS=300
 
-# The mean gap in ms between the last N accepted frames.
+# The mean gap in ms between the last N format commands: the program's
+# playback ticks, as the messenger saw them come. The ticks keep a fixed
+# rate, so one that comes late on a busy machine is followed by a short
+# gap; over N - 1 gaps only the first and the last tick's lateness count.
 mean_gap_of_last() {
-  grep -E '^[0-9]+ accepted ' "$SIM_LOG" | tail -n "$1" | awk '{ if (NR > 1) { sum += $1 - last; n++ } last = $1 } END { if (n) printf "%d", sum / n; else print 0 }'
+  grep -E '^[0-9]+ format-command$' "$SIM_LOG" | tail -n "$1" |
+    awk '{ if (NR > 1) { sum += $1 - last; n++ } last = $1 } END { if (n) printf "%d", sum / n; else print "none" }'
 }
 
 # main_window_moved_by X0 Y0 DX DY: the main window lies at least DX right
@@ -40,13 +44,14 @@ case_start_stop_and_speed() {
   start_host --screen-name "Ab Cd"
   shot started
   click_start_stop
-  wait_log ' accepted ' 5 15
+  wait_log ' accepted ' 8 15
   shot playing
   # Animation 1 of "abcd", in order, from its first frame.
   [ "$(accepted_frames | head -4 | paste -sd,)" = "Abcd,ABcd,ABCd,ABCD" ] || fail "frames: $(accepted_frames | paste -sd,)"
   local gap
-  gap=$(mean_gap_of_last 4)
-  [ "$gap" -ge 250 ] && [ "$gap" -le 450 ] || fail "speed 8 should give about 300 ms between frames, not $gap"
+  gap=$(mean_gap_of_last 8)
+  [ "$gap" != none ] && [ "$gap" -ge 250 ] && [ "$gap" -le 450 ] ||
+    fail "speed 8 should give about 300 ms between frames, not $gap"
 
   click_start_stop  # Stop
   # The frame under way at the click still ends; then no more come.
@@ -59,7 +64,7 @@ case_start_stop_and_speed() {
   click_start_stop
   wait_log ' accepted ' $((stopped + 6)) 15
   gap=$(mean_gap_of_last 5)
-  [ "$gap" -le 200 ] || fail "speed 10 should give about 100 ms between frames, not $gap"
+  [ "$gap" != none ] && [ "$gap" -le 200 ] || fail "speed 10 should give about 100 ms between frames, not $gap"
   click_start_stop
 }
 
