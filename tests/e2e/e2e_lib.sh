@@ -437,9 +437,12 @@ find_main_window() {
 # its main window), so each is known as the program's untitled window that
 # came on the screen when its button was pressed. Tooltips are untitled
 # too, but the window manager does not manage them (override-redirect).
-untitled_windows() {
+untitled_windows() { program_windows --name '^$'; }
+# program_windows [XDOTOOL_SEARCH_ARGS...]: the program's visible windows
+# that the window manager manages (not its tooltips), one a line.
+program_windows() {
   local id
-  for id in $(x_search --all --onlyvisible --pid "$HOST_PID" --name '^$'); do
+  for id in $(x_search --all --onlyvisible --pid "$HOST_PID" "$@"); do
     if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: no'; then echo "$id"; fi
   done
 }
@@ -504,16 +507,17 @@ start_playing() {
 }
 # shellcheck disable=SC2120  # a case presses it with another button
 click_exit() { click_main 263 158 "$@"; }
+program_ended() { ! kill -0 "$HOST_PID" 2>/dev/null; }
 # exit_program WHAT: clicks Exit once and waits for the program to end;
 # where X may have dropped the click, one second click is allowed and
 # counted. Fails saying WHAT.
 exit_program() {
   click_exit
-  if ! wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null"; then
+  if ! wait_until 10 program_ended; then
     shot "exit-not-taken"
     second_click "Exit did not end the program within 10 s; $(pointer_report)"
     click_exit
-    wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "$1; $(pointer_report)"
+    wait_until 10 program_ended || fail "$1; $(pointer_report)"
   fi
   HOST_PID=
 }

@@ -208,7 +208,7 @@ case_saved_animation_from_the_list() {
 case_exit_writes_the_shortcut() {
   start_host --screen-name "Ab Cd"
   click_exit 3
-  wait_until 10 bash -c "! kill -0 $HOST_PID 2>/dev/null" || fail "Exit pressed with the right button did not end the program"
+  wait_until 10 program_ended || fail "Exit pressed with the right button did not end the program"
   HOST_PID=
   cmp -s <(printf '[Internetshortcut]\r\nURL=https://screen-name-animator.example.org/\r\n') "$WORK/vornel-site.url" ||
     fail "vornel-site.url: $(od -c "$WORK/vornel-site.url" 2>&1 | head -3)"
@@ -531,13 +531,7 @@ case_messenger_goes_away_while_playing() {
 # The program's boxes on the screen, one X window a line: its visible
 # windows but the main window and tooltips (which the window manager does
 # not manage). Some boxes have no title.
-program_boxes() {
-  local id
-  for id in $(x_search --all --onlyvisible --pid "$HOST_PID"); do
-    [ "$id" != "$MAIN_WINDOW" ] || continue
-    if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: no'; then echo "$id"; fi
-  done
-}
+program_boxes() { program_windows | grep -vx "$MAIN_WINDOW" || true; }
 program_box_titles() {
   local id
   for id in $(program_boxes); do echo "'$(xdotool getwindowname "$id" 2>/dev/null || true)'"; done
